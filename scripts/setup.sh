@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs everything that building, testing and packaging Velmora need on Debian 12.
+# Safe to run again: it installs only what is missing, and asks for sudo only when
+# something is missing and the caller is not root.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build pkgconf git file
+  # the core's tests, benchmarks and fuzzer
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the windows
+  qt6-base-dev fonts-dejavu-core
+  # a real display for screenshots and end-to-end tests
+  xvfb xauth x11-utils xdotool openbox imagemagick librsvg2-bin
+  # the accessibility bus and a screen-reader client
+  dbus dbus-x11 at-spi2-core python3-pyatspi
+  # a comma-decimal locale for tests
+  locales
+  # desktop integration and packaging checks
+  desktop-file-utils appstream lintian dpkg-dev fakeroot
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# de_DE.UTF-8 gives the tests a locale whose decimal separator is a comma.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
+fi
