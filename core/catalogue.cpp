@@ -151,7 +151,10 @@ static_assert(allConsistent());
 
 }  // namespace
 
-std::span<const SpellRule, kSpellCount> catalogue() noexcept { return kCatalogue; }
+std::span<const SpellRule, kSpellCount> catalogue() noexcept
+{
+    return kCatalogue;
+}
 
 const SpellRule& spellRule(int index)
 {

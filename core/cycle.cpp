@@ -18,8 +18,7 @@ public:
     Cycle(const SpellRule& rule, std::string_view circleText, std::string_view castsText,
           char separator) noexcept
         : rule_(rule), circleText_(circleText), castsText_(castsText), separator_(separator)
-    {
-    }
+    {}
 
     ResultTexts run()
     {

@@ -19,7 +19,6 @@ namespace velmora {
 // rounding passes. Throws CalculationFailure at the first step that meets a text
 // that is not a number or a value that is not finite; nothing is kept between calls.
 [[nodiscard]] ResultTexts runCalculationCycle(const SpellRule& rule, std::string_view circleText,
-                                              std::string_view castsText,
-                                              char separator = kDefaultSeparator);
+                                              std::string_view castsText, char separator = kDefaultSeparator);
 
 }  // namespace velmora

@@ -35,8 +35,7 @@ public:
     explicit CalculationFailure(FailureKind kind, CycleStep step = CycleStep::None,
                                 EntryField entry = EntryField::None) noexcept
         : kind_(kind), step_(step), entry_(entry)
-    {
-    }
+    {}
 
     [[nodiscard]] FailureKind kind() const noexcept { return kind_; }
     [[nodiscard]] CycleStep step() const noexcept { return step_; }

@@ -36,13 +36,11 @@ public:
 
     constexpr explicit Formula(double constant) noexcept
         : code_{Instruction{Op::PushConstant, Variable::C, constant}}, size_(1)
-    {
-    }
+    {}
 
     constexpr explicit Formula(Variable variable) noexcept
         : code_{Instruction{Op::PushVariable, variable, 0.0}}, size_(1)
-    {
-    }
+    {}
 
     [[nodiscard]] constexpr bool reads(Variable variable) const noexcept
     {
@@ -65,17 +63,12 @@ public:
         for (std::size_t i = 0; i < size_; ++i) {
             const Instruction& in = code_[i];
             switch (in.op) {
-            case Op::PushConstant:
-                stack[top++] = in.constant;
-                continue;
-            case Op::PushVariable:
-                stack[top++] = readVariable(in.variable);
-                continue;
+            case Op::PushConstant: stack[top++] = in.constant; continue;
+            case Op::PushVariable: stack[top++] = readVariable(in.variable); continue;
             case Op::Add:
             case Op::Subtract:
             case Op::Multiply:
-            case Op::Divide:
-                break;
+            case Op::Divide: break;
             }
             const double right = stack[--top];
             const double left = stack[top - 1];
@@ -89,8 +82,14 @@ public:
     }
 
     friend constexpr Formula operator+(const Formula& a, const Formula& b) { return join(a, b, Op::Add); }
-    friend constexpr Formula operator-(const Formula& a, const Formula& b) { return join(a, b, Op::Subtract); }
-    friend constexpr Formula operator*(const Formula& a, const Formula& b) { return join(a, b, Op::Multiply); }
+    friend constexpr Formula operator-(const Formula& a, const Formula& b)
+    {
+        return join(a, b, Op::Subtract);
+    }
+    friend constexpr Formula operator*(const Formula& a, const Formula& b)
+    {
+        return join(a, b, Op::Multiply);
+    }
     friend constexpr Formula operator/(const Formula& a, const Formula& b) { return join(a, b, Op::Divide); }
 
     friend constexpr Formula operator+(const Formula& a, double b) { return a + Formula(b); }
@@ -141,7 +140,10 @@ private:
 
 // A number standing alone in a formula, such as the 1.5 of a fixed length or the
 // 600 of 600 / 60.
-constexpr Formula number(double value) noexcept { return Formula(value); }
+constexpr Formula number(double value) noexcept
+{
+    return Formula(value);
+}
 
 // The variables, for the catalogue to write its formulas with.
 namespace formula_variables {

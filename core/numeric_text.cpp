@@ -10,7 +10,10 @@
 namespace velmora {
 namespace {
 
-constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 
 // What the grammar check learned about a text that is a number.
 struct NumberShape {
@@ -150,8 +153,8 @@ std::string writeNumber(double value, char separator)
     // trailing zeros dropped, exponent form from 1e+15 up and below 1e-04, at least
     // two exponent digits. Only the letter and the separator differ.
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);
     for (char& c : text) {
         if (c == 'e') {

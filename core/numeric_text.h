@@ -29,8 +29,7 @@ struct NumberReading {
 // (at least one digit in all), an optional exponent (E or e, optional sign, digits)
 // and blanks, using the whole text. Anything else is InvalidNumber; a number beyond
 // the double range is ArithmeticFailure; one too small to represent reads as 0.
-[[nodiscard]] NumberReading tryReadNumber(std::string_view text,
-                                          char separator = kDefaultSeparator) noexcept;
+[[nodiscard]] NumberReading tryReadNumber(std::string_view text, char separator = kDefaultSeparator) noexcept;
 
 // As tryReadNumber, but a failure throws CalculationFailure.
 [[nodiscard]] double readNumber(std::string_view text, char separator = kDefaultSeparator);

@@ -23,8 +23,7 @@ enum class RuleKind : std::uint8_t {
 struct ResultRule {
     constexpr ResultRule(Formula f) noexcept  // NOLINT(google-explicit-constructor)
         : kind(RuleKind::Formula), formula(f)
-    {
-    }
+    {}
 
     RuleKind kind;
     Formula formula;
@@ -43,12 +42,17 @@ private:
     friend constexpr ResultRule text(std::string_view value) noexcept;
     constexpr ResultRule(RuleKind k, long long w, std::string_view t) noexcept
         : kind(k), formula(0.0), whole(w), text(t)
-    {
-    }
+    {}
 };
 
-constexpr ResultRule whole(long long value) noexcept { return {RuleKind::WholeNumber, value, {}}; }
-constexpr ResultRule text(std::string_view value) noexcept { return {RuleKind::FixedText, 0, value}; }
+constexpr ResultRule whole(long long value) noexcept
+{
+    return {RuleKind::WholeNumber, value, {}};
+}
+constexpr ResultRule text(std::string_view value) noexcept
+{
+    return {RuleKind::FixedText, 0, value};
+}
 
 // From this circle level up, the mana becomes a fixed whole number.
 struct ManaCap {
