@@ -1,0 +1,122 @@
+// Display rounding: each pass keeps the whole part and goes up only when the
+// fraction, computed on the binary double, reaches the pass's threshold.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/failure.h"
+#include "core/rounding.h"
+#include "tests/core/cycle_checks.h"
+
+namespace velmora {
+namespace {
+
+struct NamedPass {
+    const char* name;
+    RoundingRule rule;
+};
+
+constexpr NamedPass kMana{"mana pass", kManaPass};
+constexpr NamedPass kCasts{"casts pass", kCastsPass};
+constexpr NamedPass kLength{"length pass", kLengthPass};
+constexpr NamedPass kHalfMinute{"half-minute length pass", kHalfMinuteLengthPass};
+constexpr NamedPass kTotal{"total pass", kTotalPass};
+
+struct PassCase {
+    NamedPass pass;
+    std::string_view before;
+    std::string_view after;
+};
+
+void expectPasses(const PassCase* begin, const PassCase* end, char separator = kDefaultSeparator)
+{
+    for (const PassCase* c = begin; c != end; ++c) {
+        SCOPED_TRACE(std::string(c->pass.name) + ": " + testing::quoted(c->before));
+        EXPECT_EQ(applyRoundingPass(c->before, c->pass.rule, separator), c->after);
+    }
+}
+
+TEST(RoundingPass, RoundsUpOnlyAtTheThreshold)
+{
+    // clang-format off
+    const PassCase cases[] = {
+        {kCasts,      "18.9473684210526",  "19"},
+        {kLength,     "12.6666666666667",  "12"},
+        {kTotal,      "57.9999999999999",  "58"},
+        {kMana,       "9.85714285714286",  "9"},
+        {kMana,       "3.91666666666667",  "4"},
+        {kLength,     "10.75",             "11"},    // 0.75 is exact, so .75 always goes up
+        {kLength,     "11.5",              "11"},    // a half goes down, not to nearest
+        {kMana,       "26.5",              "26"},
+        {kCasts,      "10.5",              "10"},
+        {kTotal,      "1.5",               "1"},
+        {kMana,       "7.9",               "8"},     // fraction 0.9000000000000004: at the threshold
+        {kMana,       "16.9",              "16"},    // fraction 0.8999999999999986: just below it
+        {kTotal,      "0.7",               "0"},
+        {kTotal,      "0.75",              "1"},
+        {kLength,     "16",                "16"},    // whole text is left as it is
+        {kTotal,      "0",                 "0"},
+        {kLength,     "-2.3",              "-3"},    // the whole part is taken towards minus infinity
+        {kMana,       "-21.5714285714286", "-22"},
+        {kHalfMinute, "1.5",               "1.5"},
+        {kHalfMinute, "0.5",               "0.5"},
+        {kHalfMinute, "1.35",              "1"},
+        {kHalfMinute, "1.95",              "2"},
+    };
+    // clang-format on
+    expectPasses(std::begin(cases), std::end(cases));
+}
+
+TEST(RoundingPass, OnlyTheHalfMinutePassKeepsHalves)
+{
+    // clang-format off
+    const PassCase cases[] = {
+        {kHalfMinute, "2.5",   "2.5"},
+        {kHalfMinute, "-0.5",  "-0.5"},   // whole part -1, fraction exactly one half
+        {kHalfMinute, "1.50",  "1.50"},   // a kept half keeps its text, not a rewritten one
+        {kHalfMinute, " 1.5 ", " 1.5 "},
+        {kHalfMinute, "0.85",  "0"},
+        {kHalfMinute, "1.9",   "1"},      // fraction 0.8999999999999999: below the 0.9 threshold
+        {kHalfMinute, "0.9",   "1"},      // fraction the double 0.9 itself: at the threshold
+        {kLength,     "2.5",   "2"},
+        {kLength,     "-0.5",  "-1"},
+        {kMana,       "0.5",   "0"},
+        {kCasts,      "1.5",   "1"},
+        {kTotal,      "31.5",  "31"},
+    };
+    // clang-format on
+    expectPasses(std::begin(cases), std::end(cases));
+}
+
+TEST(RoundingPass, WritesWithTheSeparatorItReads)
+{
+    // clang-format off
+    const PassCase cases[] = {
+        {kLength,     "10,75", "11"},
+        {kMana,       "7,9",   "8"},
+        {kHalfMinute, "1,5",   "1,5"},
+        {kHalfMinute, "1,25",  "1"},
+        {kTotal,      "-2,3",  "-3"},
+    };
+    // clang-format on
+    expectPasses(std::begin(cases), std::end(cases), ',');
+}
+
+TEST(RoundingPass, FailsOnTextThatIsNotANumber)
+{
+    const std::string_view texts[] = {"N/A", "", "abc", "1.5.", "1,5"};
+    for (std::string_view text : texts) {
+        SCOPED_TRACE(testing::quoted(text));
+        try {
+            const std::string result = applyRoundingPass(text, kTotalPass);
+            ADD_FAILURE() << "returned " << result;
+        } catch (const CalculationFailure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::InvalidNumber);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
