@@ -114,19 +114,21 @@ TEST(CompletesWhereTheLengthIsZero, RowsWithoutCastsPer4Hours)
     struct Case {
         int index;
         std::string_view circle;
+        std::string_view casts;
         FieldTexts shown;
     };
     // clang-format off
     const Case cases[] = {
-        { 2, "-17", {"3",  "0", "N/A", "0"}},  // (103)
-        {37, "-20", {"9",  "0", "N/A", "0"}},  // (1609)
-        {42, "-20", {"18", "0", "N/A", "0"}},  // (1618)
-        {43, "-11", {"19", "0", "N/A", "0"}},  // (1619)
+        { 2, "-17", "3",  {"3",  "0", "N/A", "0"}},  // (103)
+        {37, "-20", "3",  {"9",  "0", "N/A", "0"}},  // (1609)
+        {42, "-20", "3",  {"18", "0", "N/A", "0"}},  // (1618)
+        {43, "-11", "3",  {"19", "0", "N/A", "0"}},  // (1619)
+        {43, "-11", "-3", {"19", "0", "N/A", "0"}},  // (1619): -3 x 0 is a negative zero, written 0
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(caseName(c.index, c.circle, "3"));
-        expectFields(runCalculationCycle(spellRule(c.index), c.circle, "3"), c.shown);
+        SCOPED_TRACE(caseName(c.index, c.circle, c.casts));
+        expectFields(runCalculationCycle(spellRule(c.index), c.circle, c.casts), c.shown);
     }
 }
 
@@ -143,28 +145,29 @@ TEST(StopsAtTheFirstFailingStep, ReadsEachEntryWhereItIsFirstNeeded)
     // clang-format off
     const Case cases[] = {
         // (120) divides by its zero length before the casts text is ever read.
-        { 4, "0",     "abc",   {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},
-        { 4, "0",     "",      {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},
+        { 4, "0",      "abc",   {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},
+        { 4, "0",      "",      {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},
+        { 4, "1e-400", "abc",   {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},  // (120): the circle reads as 0, no failure of its own
         // A mana formula reads the circle first; a fixed mana leaves it to the length.
-        { 4, "abc",   "3",     {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (120)
-        {11, "",      "3",     {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (307)
-        {11, "abc",   "abc",   {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (307): circle before casts
-        {38, "x",     "3",     {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (1610)
-        { 0, "abc",   "3",     {kInvalid,    CycleStep::Length,         EntryField::Circle}},  // (101)
-        { 0, "\t10",  "3",     {kInvalid,    CycleStep::Length,         EntryField::Circle}},  // (101): a tab is no blank
-        {43, "",      "3",     {kInvalid,    CycleStep::Length,         EntryField::Circle}},  // (1619)
+        { 4, "abc",    "3",     {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (120)
+        {11, "",       "3",     {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (307)
+        {11, "abc",    "abc",   {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (307): circle before casts
+        {38, "x",      "3",     {kInvalid,    CycleStep::Mana,           EntryField::Circle}},  // (1610)
+        { 0, "abc",    "3",     {kInvalid,    CycleStep::Length,         EntryField::Circle}},  // (101)
+        { 0, "\t10",   "3",     {kInvalid,    CycleStep::Length,         EntryField::Circle}},  // (101): a tab is no blank
+        {43, "",       "3",     {kInvalid,    CycleStep::Length,         EntryField::Circle}},  // (1619)
         // The casts text is read only by the total.
-        { 0, "10",    "abc",   {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (101)
-        { 0, "10",    "",      {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (101)
-        { 2, "11",    "",      {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (103): no casts per 4 hours, still a total
-        {40, "abc",   "",      {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (1612): never reads the circle
+        { 0, "10",     "abc",   {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (101)
+        { 0, "10",     "",      {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (101)
+        { 2, "11",     "",      {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (103): no casts per 4 hours, still a total
+        {40, "abc",    "",      {kInvalid,    CycleStep::Total,          EntryField::Casts}},   // (1612): never reads the circle
         // Beyond the double range.
-        {11, "1e400", "3",     {kArithmetic, CycleStep::Mana,           EntryField::Circle}},  // (307)
-        { 0, "-1e400","3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (101)
-        { 0, "1e308", "3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (101): C x 60 overflows
-        { 4, "1e308", "3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (120): its mana 1e308 / 6 + 20 is finite
-        { 0, "10",    "1e400", {kArithmetic, CycleStep::Total,          EntryField::Casts}},   // (101)
-        { 0, "10",    "1e308", {kArithmetic, CycleStep::Total,          EntryField::Casts}},   // (101): N x 30 overflows
+        {11, "1e400",  "3",     {kArithmetic, CycleStep::Mana,           EntryField::Circle}},  // (307)
+        { 0, "-1e400", "3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (101)
+        { 0, "1e308",  "3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (101): C x 60 overflows
+        { 4, "1e308",  "3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (120): its mana 1e308 / 6 + 20 is finite
+        { 0, "10",     "1e400", {kArithmetic, CycleStep::Total,          EntryField::Casts}},   // (101)
+        { 0, "10",     "1e308", {kArithmetic, CycleStep::Total,          EntryField::Casts}},   // (101): N x 30 overflows
     };
     // clang-format on
     for (const Case& c : cases) {
