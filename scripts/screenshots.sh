@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Starts Velmora under Xvfb, drives it with the keyboard as a user would, and
+# writes PNG screenshots of both windows into screenshots/:
+#   main.png   the main window after circle 20, casts 3 and (307) Benediction
+#   about.png  the About window
+# Options:
+#   --no-wm        no window manager (the windows have no frame)
+#   --scale S      run at QT_SCALE_FACTOR=S; the files are named main@S.png, about@S.png
+#   --build DIR    use the build in DIR (default build/default, built if needed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+wm=openbox
+scale=1
+build=build/default
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-wm) wm=; shift ;;
+    --scale) scale="$2"; shift 2 ;;
+    --build) build="$2"; shift 2 ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+  esac
+done
+
+if [ ! -x "$build/ui/velmora" ]; then
+  if [ "$build" = build/default ]; then
+    cmake --preset default >/dev/null
+  fi
+  cmake --build "$build" --target velmora
+fi
+
+suffix=
+[ "$scale" = 1 ] || suffix="@$scale"
+mkdir -p screenshots
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# The first free display number.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=":$display"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
+
+if [ -n "$wm" ]; then
+  "$wm" >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
+
+QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$build/ui/velmora" &
+app=$!
+pids+=($app)
+
+main=$(xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1)
+sleep 0.5
+
+# The whole window, frame included when there is one.
+shoot() {
+  local window=$1 file=$2
+  if [ -n "$wm" ]; then import -frame -window "$window" "$file"; else import -window "$window" "$file"; fi
+  echo "wrote $file"
+}
+
+xdotool type --delay 50 20
+xdotool key Tab
+xdotool type --delay 50 3
+# Spells > Cleric Circle (300's) > (307) Benediction, by the keyboard.
+xdotool key alt+s
+sleep 0.3
+xdotool key Down Down Right
+sleep 0.3
+xdotool key Down Return
+sleep 0.5
+shoot "$main" "screenshots/main$suffix.png"
+
+xdotool key alt+a
+about=$(xdotool search --sync --onlyvisible --all --pid "$app" --name '^About Velmora$' | head -1)
+sleep 0.5
+shoot "$about" "screenshots/about$suffix.png"
+if [ -n "$wm" ]; then
+  xprop -id "$about" _NET_WM_STATE WM_TRANSIENT_FOR
+fi
+
+xdotool key Escape
+xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' >/dev/null
+sleep 0.3
+if [ -n "$wm" ]; then
+  # The window manager's close (Alt+F4 in openbox) must end the program.
+  xdotool windowactivate --sync "$main" key alt+F4
+  for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app" 2>/dev/null; then
+    echo "Velmora did not end when its main window closed" >&2
+    exit 1
+  fi
+fi

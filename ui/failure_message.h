@@ -1,0 +1,24 @@
+#pragma once
+// What the main window tells the user when a choice cannot be computed: what went
+// wrong, in which field, and what to do about it. A pure function of the failure,
+// the entry texts as they were and the chosen spell, so it is tested without a window.
+
+#include <QString>
+
+#include "core/failure.h"
+
+namespace velmora::ui {
+
+struct FailureMessage {
+    QString text;         // what went wrong and where, quoting the text at fault
+    QString informative;  // what to do next
+    EntryField field;     // the entry field to fix (never None)
+};
+
+// `separator` is the decimal separator the entries were read with; the advice
+// shows a decimal number written with it.
+[[nodiscard]] FailureMessage failureMessage(const CalculationFailure& failure, const QString& circleText,
+                                            const QString& castsText, const QString& spellDescription,
+                                            char separator);
+
+}  // namespace velmora::ui

@@ -1,0 +1,261 @@
+#include "ui/frm_spell.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <string_view>
+
+#include "core/catalogue.h"
+#include "core/cycle.h"
+#include "ui/failure_message.h"
+#include "ui/frm_about.h"
+#include "ui/locale_separator.h"
+#include "ui/pictures.h"
+#include "ui/result_label.h"
+#include "ui/select_on_focus.h"
+#include "ui/spell_menu.h"
+#include "ui/twips.h"
+#include "ui/window_font.h"
+#include "ui/window_placement.h"
+#include "velmora/version.h"
+
+namespace velmora::ui {
+namespace {
+
+// The outer size, frame and title bar included.
+constexpr QSize kOuterSize = twips::size(5130, 3600);
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption that sizes itself to its text, growing from its top-left corner.
+QLabel* caption(const char* name, const QString& text, QPoint place, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+ResultLabel* result(const char* name, const QString& captionText, ResultLabel::Sizing sizing, QRect place,
+                    QWidget* parent)
+{
+    auto* label = new ResultLabel(captionText, sizing, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* entry(const char* name, const QString& accessibleName, QRect place, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(accessibleName);
+    field->setGeometry(place);
+    return field;
+}
+
+}  // namespace
+
+frmSpell::frmSpell(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmSpell"));
+    registerPictures();
+    setWindowTitle(QLatin1String(program::kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/velmora/velmora-32.png")));
+    setFont(windowFont());
+    createControls();
+    createMenus();
+    startUp();
+}
+
+// Places are those of the designed form, in twips from the top-left corner of the
+// client area below the menu bar.
+void frmSpell::createControls()
+{
+    using Sizing = ResultLabel::Sizing;
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmSpellClient"));
+    setCentralWidget(client);
+
+    // Left column: the description and the circle level.
+    Label1 = caption("Label1", QStringLiteral("Spell:"), twips::point(120, 0), client);
+    lblSpellName = result("lblSpellName", QStringLiteral("Spell"), Sizing::Fixed,
+                          twips::rect(120, 360, 1665, 555), client);
+    lblSpellName->setWordWrap(true);
+    Label2 = caption("Label2", QStringLiteral("Circle Level:"), twips::point(120, 1080), client);
+    txtCircle = entry("txtCircle", QStringLiteral("Circle Level"), twips::rect(120, 1440, 1455, 495), client);
+    Label2->setBuddy(txtCircle);
+
+    // Middle column: casts per 4 hours, the number of casts, the total time.
+    Label5 = caption("Label5", QStringLiteral("Casts / 4 Hours:"), twips::point(1920, 0), client);
+    lbl4Hours = result("lbl4Hours", QStringLiteral("Casts / 4 Hours"), Sizing::ToText,
+                       twips::rect(1920, 360, 555, 195), client);
+    Label3 = caption("Label3", QStringLiteral("Casts:"), twips::point(1920, 1080), client);
+    txtCasts = entry("txtCasts", QStringLiteral("Casts"), twips::rect(1920, 1440, 1455, 495), client);
+    Label3->setBuddy(txtCasts);
+    Label6 = caption("Label6", QStringLiteral("Total Time:"), twips::point(1920, 2160), client);
+    lblTotal = result("lblTotal", QStringLiteral("Total Time"), Sizing::Fixed, twips::rect(1920, 2520, 525, 195),
+                      client);
+    Label4 = caption("Label4", QStringLiteral("Minutes"), twips::point(2400, 2520), client);
+
+    // Right column: mana and length per cast.
+    Label8 = caption("Label8", QStringLiteral("Mana / Cast:"), twips::point(3600, 0), client);
+    lblMana = result("lblMana", QStringLiteral("Mana / Cast"), Sizing::ToText, twips::rect(3600, 360, 1050, 195),
+                     client);
+    Label7 = caption("Label7", QStringLiteral("Length / Cast:"), twips::point(3600, 1080), client);
+    lblLength = result("lblLength", QStringLiteral("Length / Cast"), Sizing::Fixed,
+                       twips::rect(3600, 1440, 525, 195), client);
+    Label9 = caption("Label9", QStringLiteral("Minutes"), twips::point(4080, 1440), client);
+
+    // The fixed result labels reach 3 pixels under their "Minutes": the caption is
+    // drawn over them, so a long number is cut off rather than run into it.
+    for (QLabel* minutes : {Label4, Label9}) {
+        minutes->setAutoFillBackground(true);
+        minutes->raise();
+    }
+
+    setTabOrder(txtCircle, txtCasts);
+    new SelectOnFocus(txtCircle);
+    auto* castsFocus = new SelectOnFocus(txtCasts);
+    connect(castsFocus, &SelectOnFocus::left, txtCircle, &QLineEdit::selectAll);
+}
+
+void frmSpell::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    // A global menu service would take the menu out of the window.
+    bar->setNativeMenuBar(false);
+
+    mnuSpellS = bar->addMenu(QStringLiteral("&Spells"));
+    mnuSpellS->setObjectName(QStringLiteral("mnuSpellS"));
+    mnuSpellS->menuAction()->setObjectName(QStringLiteral("mnuSpellS"));
+    for (const SpellSubmenu& submenu : spellSubmenus()) {
+        QMenu* menu = mnuSpellS->addMenu(fromUtf8(submenu.caption));
+        menu->setObjectName(fromUtf8(submenu.name));
+        menu->menuAction()->setObjectName(fromUtf8(submenu.name));
+        menu->setFont(font());
+        if (!submenu.shown) {
+            menu->menuAction()->setVisible(false);
+            menu->menuAction()->setEnabled(false);
+        }
+        for (const SpellMenuItem& item : submenu.items) {
+            QAction* action = menu->addAction(fromUtf8(item.caption));
+            action->setObjectName(fromUtf8(item.name));
+            action->setData(item.index);
+        }
+    }
+    mnuSpellS->setFont(font());
+    // Every item of every submenu reaches the Spells menu's own signal.
+    connect(mnuSpellS, &QMenu::triggered, this, &frmSpell::chooseSpell);
+
+    mnuSpace = bar->addAction(QString());
+    mnuSpace->setObjectName(QStringLiteral("mnuSpace"));
+    mnuSpace->setEnabled(false);
+
+    mnuAbout = bar->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout, &QAction::triggered, this, &frmSpell::openAbout);
+}
+
+void frmSpell::startUp()
+{
+    auto* placement = new WindowPlacement(this, kOuterSize, WindowPlacement::Fixed::OuterSize);
+    placement->apply();
+
+    txtCircle->setText(QStringLiteral("0"));
+    txtCasts->setText(QStringLiteral("0"));
+    for (ResultLabel* label : {lblMana, lbl4Hours, lblTotal, lblLength}) {
+        label->setValue(QStringLiteral("0"));
+    }
+    lblSpellName->setValue(QStringLiteral("Spell Description"));
+
+    // The focus goes to txtCircle when the window first activates, for a reason
+    // that selects nothing; a selection made now is kept until then.
+    txtCircle->setFocus();
+    txtCircle->selectAll();
+}
+
+void frmSpell::chooseSpell(QAction* action)
+{
+    bool isItem = false;
+    const int index = action->data().toInt(&isItem);
+    if (!isItem) {
+        return;
+    }
+    const SpellRule& rule = spellRule(index);
+    const QString circleText = txtCircle->text();
+    const QString castsText = txtCasts->text();
+    const char separator = decimalSeparator(QLocale::system());
+    try {
+        // Every text is computed before any field changes, so a failure leaves
+        // every field as it was.
+        showResults(runCalculationCycle(rule, circleText.toStdString(), castsText.toStdString(), separator));
+    } catch (const CalculationFailure& failure) {
+        showFailure(failure, rule, circleText, castsText, separator);
+    }
+}
+
+void frmSpell::showResults(const ResultTexts& texts)
+{
+    lblSpellName->setValue(fromUtf8(texts.description));
+    lblMana->setValue(fromUtf8(texts.mana));
+    lblLength->setValue(fromUtf8(texts.length));
+    lbl4Hours->setValue(fromUtf8(texts.castsPer4Hours));
+    lblTotal->setValue(fromUtf8(texts.total));
+}
+
+void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
+                           const QString& castsText, char separator)
+{
+    const FailureMessage message =
+        failureMessage(failure, circleText, castsText, fromUtf8(rule.description), separator);
+    fieldToFix_ = message.field == EntryField::Casts ? txtCasts : txtCircle;
+
+    auto* box = new QMessageBox(QMessageBox::Warning, QLatin1String(program::kTitle), message.text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("msgFailure"));
+    box->setInformativeText(message.informative);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QDialog::finished, this, &frmSpell::returnToFieldToFix);
+    box->open();
+}
+
+void frmSpell::returnToFieldToFix()
+{
+    if (fieldToFix_) {
+        fieldToFix_->setFocus(Qt::OtherFocusReason);
+        fieldToFix_->selectAll();
+        fieldToFix_ = nullptr;
+    }
+}
+
+void frmSpell::openAbout()
+{
+    hide();
+    auto* about = new frmAbout(this);
+    connect(about, &QDialog::finished, this, &frmSpell::aboutClosed);
+    about->show();
+}
+
+void frmSpell::aboutClosed()
+{
+    show();
+    activateWindow();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,79 @@
+#pragma once
+// frmSpell, the main window: the program itself.
+//
+// The user types a circle level and a number of casts, chooses a spell from the
+// Spells menu, and reads the spell's description and four results. A choice runs
+// the calculation cycle of the core with the chosen row and the entry texts as
+// they are at that moment; nothing else recomputes. The window keeps no state but
+// the texts of its fields.
+//
+// A choice that cannot be computed changes no field: a message box says what is
+// wrong and where, and when it closes the focus goes to the field to fix, with its
+// text selected. The message box is window-modal and opened with open(), so the
+// event loop keeps running under it.
+//
+// About hides this window and opens frmAbout, which shows this window again when
+// it closes. Closing this window ends the program.
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace velmora {
+class CalculationFailure;
+struct ResultTexts;
+struct SpellRule;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+class ResultLabel;
+
+class frmSpell : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmSpell(QWidget* parent = nullptr);
+
+private:
+    void createControls();
+    void createMenus();
+    void startUp();
+
+    void chooseSpell(QAction* action);
+    void showResults(const ResultTexts& texts);
+    void showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
+                     const QString& castsText, char separator);
+    void returnToFieldToFix();
+    void openAbout();
+    void aboutClosed();
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    ResultLabel* lblSpellName = nullptr;
+    ResultLabel* lbl4Hours = nullptr;
+    ResultLabel* lblTotal = nullptr;
+    ResultLabel* lblMana = nullptr;
+    ResultLabel* lblLength = nullptr;
+    QLineEdit* txtCircle = nullptr;
+    QLineEdit* txtCasts = nullptr;
+
+    QMenu* mnuSpellS = nullptr;
+    QAction* mnuSpace = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // The field that the open failure message sends the user back to.
+    QLineEdit* fieldToFix_ = nullptr;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,21 @@
+#include "ui/result_label.h"
+
+namespace velmora::ui {
+
+ResultLabel::ResultLabel(const QString& caption, Sizing sizing, QWidget* parent)
+    : QLabel(parent), caption_(caption), sizing_(sizing)
+{
+    setAccessibleDescription(caption_);
+}
+
+void ResultLabel::setValue(const QString& value)
+{
+    setText(value);
+    if (sizing_ == Sizing::ToText) {
+        // adjustSize() sizes the label once; it does not follow later texts.
+        adjustSize();
+    }
+    setAccessibleName(caption_ + QStringLiteral(": ") + value);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,56 @@
+#include "ui/select_on_focus.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace velmora::ui {
+namespace {
+
+bool movedByUser(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason
+           && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+SelectOnFocus::SelectOnFocus(QLineEdit* field) : QObject(field), field_(field)
+{
+    field_->installEventFilter(this);
+}
+
+bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != field_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (movedByUser(reason)) {
+            enteredByMouse_ = reason == Qt::MouseFocusReason;
+            field_->selectAll();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (enteredByMouse_) {
+            enteredByMouse_ = false;
+            if (!field_->hasSelectedText()) {
+                field_->selectAll();
+            }
+        }
+        break;
+    case QEvent::FocusOut:
+        enteredByMouse_ = false;
+        if (movedByUser(static_cast<QFocusEvent*>(event)->reason())) {
+            emit left();
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace velmora::ui
