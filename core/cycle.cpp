@@ -1,7 +1,8 @@
 #include "core/cycle.h"
 
 #include <optional>
-#include <string>
+
+#include "core/short_text.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +14,8 @@ constexpr EntryField blamedEntry(CycleStep step) noexcept
     return step == CycleStep::Total ? EntryField::Casts : EntryField::Circle;
 }
 
+// One run of the cycle. The four result texts live in inline buffers while it runs
+// and become strings only at the end.
 class Cycle {
 public:
     Cycle(const SpellRule& rule, std::string_view circleText, std::string_view castsText,
@@ -22,22 +25,22 @@ public:
 
     ResultTexts run()
     {
-        texts_.description = std::string(rule_.description);
-        texts_.mana = write(rule_.mana, CycleStep::Mana);
-        texts_.length = write(rule_.length, CycleStep::Length);
-        texts_.castsPer4Hours = write(rule_.castsPer4Hours, CycleStep::CastsPer4Hours);
-        texts_.total = write(rule_.total, CycleStep::Total);
+        mana_ = write(rule_.mana, CycleStep::Mana);
+        length_ = write(rule_.length, CycleStep::Length);
+        castsPer4Hours_ = write(rule_.castsPer4Hours, CycleStep::CastsPer4Hours);
+        total_ = write(rule_.total, CycleStep::Total);
 
-        if (rule_.manaCap
-            && read(circleText_, CycleStep::ManaCap, EntryField::Circle) >= rule_.manaCap->circleLevel) {
-            texts_.mana = writeWhole(rule_.manaCap->mana);
+        if (rule_.manaCap && circle(CycleStep::ManaCap) >= rule_.manaCap->circleLevel) {
+            mana_ = formatWhole(rule_.manaCap->mana);
         }
 
-        round(texts_.mana, rule_.mana, CycleStep::Mana);
-        round(texts_.castsPer4Hours, rule_.castsPer4Hours, CycleStep::CastsPer4Hours);
-        round(texts_.length, rule_.length, CycleStep::Length);
-        round(texts_.total, rule_.total, CycleStep::Total);
-        return std::move(texts_);
+        round(mana_, rule_.mana, CycleStep::Mana);
+        round(castsPer4Hours_, rule_.castsPer4Hours, CycleStep::CastsPer4Hours);
+        round(length_, rule_.length, CycleStep::Length);
+        round(total_, rule_.total, CycleStep::Total);
+
+        return ResultTexts{std::string(rule_.description), mana_.str(), length_.str(), castsPer4Hours_.str(),
+                           total_.str()};
     }
 
 private:
@@ -50,45 +53,55 @@ private:
         return reading.value;
     }
 
-    // Each variable is read from its text when the formula first uses it; L comes
-    // from the length text already written, never from the double it was written from.
-    double variable(Variable v, CycleStep step) const
+    // The circle text is read by the first step that needs it. Nothing changes the
+    // entry texts during a cycle, so every later read would give the same value.
+    double circle(CycleStep step)
+    {
+        if (!circle_) {
+            circle_ = read(circleText_, step, EntryField::Circle);
+        }
+        return *circle_;
+    }
+
+    // Each variable is read when the formula first uses it; L is read back from the
+    // length text already written, never taken from the double it was written from.
+    double variable(Variable v, CycleStep step)
     {
         switch (v) {
-        case Variable::C: return read(circleText_, step, EntryField::Circle);
+        case Variable::C: return circle(step);
         case Variable::N: return read(castsText_, step, EntryField::Casts);
-        case Variable::L: return read(texts_.length, step, EntryField::Circle);
+        case Variable::L: return read(length_, step, EntryField::Circle);
         }
         return 0.0;
     }
 
-    std::string write(const ResultRule& rule, CycleStep step) const
+    ShortText write(const ResultRule& rule, CycleStep step)
     {
         switch (rule.kind) {
         case RuleKind::Formula: {
             const std::optional<double> value =
-                rule.formula.evaluate([&](Variable v) { return variable(v, step); });
+                rule.formula.evaluate([this, step](Variable v) { return variable(v, step); });
             if (!value) {
                 throw CalculationFailure(FailureKind::ArithmeticFailure, step, blamedEntry(step));
             }
-            return writeNumber(*value, separator_);
+            return formatNumber(*value, separator_);
         }
-        case RuleKind::WholeNumber: return writeWhole(rule.whole);
-        case RuleKind::FixedText: return std::string(rule.text);
+        case RuleKind::WholeNumber: return formatWhole(rule.whole);
+        case RuleKind::FixedText: return ShortText(rule.text);
         }
         return {};
     }
 
-    void round(std::string& field, const ResultRule& rule, CycleStep fieldStep) const
+    void round(ShortText& field, const ResultRule& rule, CycleStep fieldStep) const
     {
         if (!rule.rounding) {
             return;
         }
-        // A text the cycle wrote always reads back, except a total that rounded up
-        // to above the largest double (1.79769313486232E+308): then reading it back
-        // overflows, like any other number beyond the double range.
+        // A text the cycle wrote always reads back, except a total so close to the
+        // largest double that its 15 digits round above it (1.79769313486232E+308):
+        // reading that back overflows, like any other number beyond the double range.
         try {
-            field = applyRoundingPass(field, *rule.rounding, separator_);
+            field = roundedText(field, *rule.rounding, separator_);
         } catch (const CalculationFailure& failure) {
             throw CalculationFailure(failure.kind(), CycleStep::Rounding, blamedEntry(fieldStep));
         }
@@ -98,7 +111,11 @@ private:
     std::string_view circleText_;
     std::string_view castsText_;
     char separator_;
-    ResultTexts texts_;
+    std::optional<double> circle_;
+    ShortText mana_;
+    ShortText length_;
+    ShortText castsPer4Hours_;
+    ShortText total_;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/numeric_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,118 +14,101 @@ constexpr bool isDigit(char c) noexcept
     return c >= '0' && c <= '9';
 }
 
-// What the grammar check learned about a text that is a number.
-struct NumberShape {
-    std::string_view number;  // the text without the blanks around it
-    bool plusSign = false;    // from_chars takes a minus sign but not a plus
-    bool hasSeparator = false;
-    // The decimal position of the first non-zero digit plus the exponent, saturated:
-    // positive for numbers of magnitude 1 and above. It tells an overflow from an
-    // underflow when from_chars reports the value out of range.
-    std::int64_t magnitude = 0;
-};
-
-constexpr std::int64_t kSaturated = std::int64_t{1} << 40;
-
-// Checks the grammar; returns false for anything that is not a number.
-bool parseShape(std::string_view text, char separator, NumberShape& shape) noexcept
+// For a number that from_chars found out of range: whether it lies beyond the
+// largest double rather than below the smallest subnormal. The two are hundreds of
+// orders of magnitude apart, so the decimal place of the first non-zero digit plus the
+// exponent tells them apart. Both are saturated: a hostile text may have any length.
+bool isBeyondLargest(std::string_view number) noexcept
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return false;
-    }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    shape.number = text;
+    constexpr std::int64_t kLimit = std::int64_t{1} << 40;
+    const auto saturated = [](std::size_t n) {
+        return static_cast<std::int64_t>(std::min<std::size_t>(n, kLimit));
+    };
 
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (text[i] == '+' || text[i] == '-') {
-        shape.plusSign = text[i] == '+';
+    const std::size_t mantissaEnd = std::min(number.find_first_of("eE"), number.size());
+    std::size_t i = number.front() == '+' || number.front() == '-' ? 1 : 0;
+    while (i < mantissaEnd && number[i] == '0') {
         ++i;
     }
-
-    std::size_t digits = 0;
-    std::int64_t position = 0;  // of the first non-zero digit, as a power of ten plus one
-    bool seenNonZero = false;
-    for (; i < n && isDigit(text[i]); ++i, ++digits) {
-        if (seenNonZero || text[i] != '0') {
-            seenNonZero = true;
-            position = std::min(position + 1, kSaturated);
-        }
+    const std::size_t integerStart = i;
+    while (i < mantissaEnd && isDigit(number[i])) {
+        ++i;
     }
-    if (i < n && text[i] == separator) {
-        shape.hasSeparator = true;
-        for (++i; i < n && isDigit(text[i]); ++i, ++digits) {
-            if (!seenNonZero) {
-                if (text[i] != '0') {
-                    seenNonZero = true;
-                } else {
-                    position = std::max(position - 1, -kSaturated);
-                }
-            }
+    // The value lies in [10^(place - 1), 10^place).
+    std::int64_t place = saturated(i - integerStart);
+    if (place == 0) {
+        const std::size_t fractionStart = ++i;  // past the separator
+        while (i < mantissaEnd && number[i] == '0') {
+            ++i;
         }
-    }
-    if (digits == 0) {
-        return false;
+        place = -saturated(i - fractionStart);
     }
 
     std::int64_t exponent = 0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            negative = text[i] == '-';
-            ++i;
+    if (mantissaEnd < number.size()) {
+        std::size_t j = mantissaEnd + 1;
+        const bool negative = number[j] == '-';
+        j += number[j] == '+' || number[j] == '-' ? 1 : 0;
+        for (; j < number.size(); ++j) {
+            exponent = std::min(exponent * 10 + (number[j] - '0'), kLimit);
         }
-        if (i == n || !isDigit(text[i])) {
-            return false;
-        }
-        for (; i < n && isDigit(text[i]); ++i) {
-            exponent = std::min(exponent * 10 + (text[i] - '0'), kSaturated);
-        }
-        if (negative) {
-            exponent = -exponent;
-        }
+        exponent = negative ? -exponent : exponent;
     }
-    shape.magnitude = position + exponent;
-    return i == n;
+    return place + exponent > 0;
 }
 
 }  // namespace
 
 NumberReading tryReadNumber(std::string_view text, char separator) noexcept
 {
-    NumberShape shape;
-    if (!parseShape(text, separator, shape)) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
         return {0.0, FailureKind::InvalidNumber};
     }
+    std::string_view number = text.substr(first, text.find_last_not_of(' ') + 1 - first);
 
-    std::string_view number = shape.number;
-    if (shape.plusSign) {
+    // from_chars reads exactly this grammar (digits with an optional point and
+    // fraction, at least one digit, an optional exponent, a minus sign) except in
+    // three ways, mended here: it takes no plus sign, it knows no separator but the
+    // point, and it also reads "inf" and "nan". A number must start with a digit or
+    // the separator once its sign is set aside.
+    const bool plusSign = number.front() == '+';
+    if (plusSign) {
         number.remove_prefix(1);
+    }
+    const std::size_t body = !plusSign && number.front() == '-' ? 1 : 0;
+    if (number.size() == body || !(isDigit(number[body]) || number[body] == separator)) {
+        return {0.0, FailureKind::InvalidNumber};
     }
 
     double value = 0.0;
     std::from_chars_result result{};
-    if (shape.hasSeparator && separator != '.') {
-        // from_chars knows only the point. The grammar has been checked, so the
-        // separator is the one character to change; a point cannot occur here.
+    if (separator == '.') {
+        result = std::from_chars(number.data(), number.data() + number.size(), value);
+    } else {
+        // A point is not this separator, and from_chars would take it for one.
+        if (number.find('.') != std::string_view::npos) {
+            return {0.0, FailureKind::InvalidNumber};
+        }
         std::string copy(number);
-        copy[copy.find(separator)] = '.';
+        if (const auto at = copy.find(separator); at != std::string::npos) {
+            copy[at] = '.';
+        }
         result = std::from_chars(copy.data(), copy.data() + copy.size(), value);
         result.ptr = number.data() + (result.ptr - copy.data());
-    } else {
-        result = std::from_chars(number.data(), number.data() + number.size(), value);
     }
 
+    if (result.ptr != number.data() + number.size()) {
+        return {0.0, FailureKind::InvalidNumber};
+    }
     if (result.ec == std::errc::result_out_of_range) {
-        if (shape.magnitude > 0) {
+        if (isBeyondLargest(number)) {
             return {0.0, FailureKind::ArithmeticFailure};
         }
         // Too small for even the smallest subnormal: the nearest double is zero.
-        return {number.front() == '-' ? -0.0 : 0.0, std::nullopt};
+        return {body == 1 ? -0.0 : 0.0, std::nullopt};
     }
-    if (result.ec != std::errc{} || result.ptr != number.data() + number.size()) {
+    if (result.ec != std::errc{}) {
         return {0.0, FailureKind::InvalidNumber};
     }
     return {value, std::nullopt};
@@ -141,36 +123,55 @@ double readNumber(std::string_view text, char separator)
     return reading.value;
 }
 
-std::string writeNumber(double value, char separator)
+ShortText formatNumber(double value, char separator)
 {
     if (!std::isfinite(value)) {
         throw CalculationFailure(FailureKind::ArithmeticFailure);
     }
     if (value == 0.0) {
-        return "0";  // never "-0"
+        return ShortText("0");  // never "-0"
+    }
+    // A whole number below 1E+15 has at most 15 digits and is written exactly, as the
+    // general format below would write it; the integer conversion is many times faster,
+    // and every text a rounding pass writes is such a number.
+    if (std::abs(value) < 1e15 && std::trunc(value) == value) {
+        return formatWhole(static_cast<long long>(value));
     }
     // The general format with 15 significant digits is exactly the form wanted:
     // trailing zeros dropped, exponent form from 1e+15 up and below 1e-04, at least
     // two exponent digits. Only the letter and the separator differ.
-    std::array<char, 32> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
-    std::string text(buffer.data(), result.ptr);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        } else if (c == '.') {
-            c = separator;
+    ShortText text;
+    char* const first = text.data();
+    char* const last =
+        std::to_chars(first, first + ShortText::kCapacity, value, std::chars_format::general, 15).ptr;
+    for (char* c = first; c != last; ++c) {
+        if (*c == '.') {
+            *c = separator;
+        } else if (*c == 'e') {
+            *c = 'E';
         }
     }
+    text.setSize(static_cast<std::size_t>(last - first));
     return text;
+}
+
+ShortText formatWhole(long long value) noexcept
+{
+    ShortText text;
+    char* const first = text.data();
+    char* const last = std::to_chars(first, first + ShortText::kCapacity, value).ptr;
+    text.setSize(static_cast<std::size_t>(last - first));
+    return text;
+}
+
+std::string writeNumber(double value, char separator)
+{
+    return formatNumber(value, separator).str();
 }
 
 std::string writeWhole(long long value)
 {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return formatWhole(value).str();
 }
 
 }  // namespace velmora

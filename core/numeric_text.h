@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/failure.h"
+#include "core/short_text.h"
 
 namespace velmora {
 
@@ -41,5 +42,10 @@ struct NumberReading {
 
 // Plain decimal digits with a leading minus sign when negative.
 [[nodiscard]] std::string writeWhole(long long value);
+
+// writeNumber and writeWhole into an inline buffer, for the calculation cycle, which
+// writes and reads back several texts per choice and should not allocate for them.
+[[nodiscard]] ShortText formatNumber(double value, char separator = kDefaultSeparator);
+[[nodiscard]] ShortText formatWhole(long long value) noexcept;
 
 }  // namespace velmora

@@ -4,18 +4,23 @@
 
 namespace velmora {
 
-std::string applyRoundingPass(std::string_view text, const RoundingRule& rule, char separator)
+ShortText roundedText(std::string_view text, const RoundingRule& rule, char separator)
 {
     const double x = readNumber(text, separator);
     const double w = std::floor(x);
     const double f = x - w;
     if (f >= rule.threshold) {
-        return writeNumber(w + 1, separator);
+        return formatNumber(w + 1, separator);
     }
     if (rule.keepHalves && f == 0.5) {
-        return std::string(text);
+        return ShortText(text);
     }
-    return writeNumber(w, separator);
+    return formatNumber(w, separator);
+}
+
+std::string applyRoundingPass(std::string_view text, const RoundingRule& rule, char separator)
+{
+    return roundedText(text, rule, separator).str();
 }
 
 }  // namespace velmora
