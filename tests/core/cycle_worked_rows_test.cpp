@@ -6,9 +6,9 @@
 
 #include <optional>
 #include <span>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/catalogue.h"
 #include "core/cycle.h"

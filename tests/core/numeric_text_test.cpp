@@ -147,6 +147,7 @@ TEST(ReadNumber, ReadsEveryFormOfTheGrammar)
         {"0." + std::string(400, '0') + "1e401",     1.0},
         {"0.000001e310",                             1e304},
         {"1.7976931348623157e308",                   std::numeric_limits<double>::max()},
+        {"1.7976931348623158e308",                   std::numeric_limits<double>::max()},  // below the halfway point to the next
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -77,6 +77,7 @@ TEST(RoundingPass, OnlyTheHalfMinutePassKeepsHalves)
         {kHalfMinute, "-0.5",  "-0.5"},   // whole part -1, fraction exactly one half
         {kHalfMinute, "1.50",  "1.50"},   // a kept half keeps its text, not a rewritten one
         {kHalfMinute, " 1.5 ", " 1.5 "},
+        {kHalfMinute, "000000000000000000000000000000000000001.5", "000000000000000000000000000000000000001.5"},  // however long it is
         {kHalfMinute, "0.85",  "0"},
         {kHalfMinute, "1.9",   "1"},      // fraction 0.8999999999999999: below the 0.9 threshold
         {kHalfMinute, "0.9",   "1"},      // fraction the double 0.9 itself: at the threshold
