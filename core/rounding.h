@@ -45,8 +45,8 @@ inline constexpr PassSet kNoPasses{};
 [[nodiscard]] std::string applyRoundingPass(std::string_view text, const RoundingRule& rule,
                                             char separator = kDefaultSeparator);
 
-// applyRoundingPass into an inline buffer, for the calculation cycle.
-[[nodiscard]] ShortText roundedText(std::string_view text, const RoundingRule& rule,
+// applyRoundingPass on a text the cycle holds inline, without allocating.
+[[nodiscard]] ShortText roundedText(const ShortText& text, const RoundingRule& rule,
                                     char separator = kDefaultSeparator);
 
 }  // namespace velmora
