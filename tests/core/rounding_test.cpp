@@ -91,6 +91,21 @@ TEST(RoundingPass, OnlyTheHalfMinutePassKeepsHalves)
     expectPasses(std::begin(cases), std::end(cases));
 }
 
+TEST(RoundingPass, WritesTheWholeNumberItGoesUpTo)
+{
+    // clang-format off
+    const PassCase cases[] = {
+        {kTotal,  "-1E-05",            "0"},      // up from -1 to zero, written without a sign
+        {kMana,   "-0.1",              "0"},      // -0.1 - -1 is the double 0.9 itself
+        {kCasts,  "-0.3",              "-1"},
+        {kTotal,  "1E-05",             "0"},
+        {kLength, "1E+20",             "1E+20"},  // whole, in exponent form: left as it is
+        {kLength, "999999999999999.8", "1E+15"},  // reads as ...999.75: going up reaches the exponent form
+    };
+    // clang-format on
+    expectPasses(std::begin(cases), std::end(cases));
+}
+
 TEST(RoundingPass, WritesWithTheSeparatorItReads)
 {
     // clang-format off
