@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Velmora under a real window manager (openbox on Xvfb), measured from outside with
+# xwininfo and xprop: the main window's outer size, frame and title bar included, is
+# 342 x 240 and it is centred on the screen; About hides it and opens a centred
+# window with no task bar entry of its own; Esc closes About and brings the main
+# window back as it was; closing the main window ends the program with status 0.
+#
+# Usage: wm_frame_test.sh PATH-TO-VELMORA
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA}
+source "$(dirname "$0")/x_session.sh"
+
+readonly outer_width=342 outer_height=240
+# An odd screen, so that centring has a half pixel to round.
+readonly screen_width=1153 screen_height=865
+
+require_commands Xvfb xauth mcookie openbox xdotool xprop xwininfo
+[ -x "$velmora" ] || fail "no program at $velmora"
+begin_session 90
+start_display "$screen_width" "$screen_height"
+start_openbox
+
+# The top-level ancestor of a client window: the frame openbox reparented it into.
+frame_of() {
+  local window=$1 root parent
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  while :; do
+    parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ {print $4}')
+    [ -n "$parent" ] || fail "no parent for window $window"
+    [ "$((parent))" -eq "$((root))" ] && break
+    window=$parent
+  done
+  echo "$window"
+}
+
+# "x y width height" of a window's outer edge, its border included.
+outer_geometry() {
+  xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ {x = $2 + 0}
+    /Absolute upper-left Y/ {y = $2 + 0}
+    /^ *Width/ {w = $2 + 0}
+    /^ *Height/ {h = $2 + 0}
+    /Border width/ {b = $2 + 0}
+    END {print x - b, y - b, w + 2 * b, h + 2 * b}'
+}
+
+# "left right top bottom" as the window manager announces its frame.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
+}
+
+is_viewable() {
+  xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+# Within a pixel of the middle: (screen - size) / 2 may have a half pixel to round.
+centred() {
+  local position=$1 size=$2 screen=$3
+  local twice=$((2 * position - (screen - size)))
+  [ "${twice#-}" -le 2 ]
+}
+
+# placed_as_designed WINDOW WIDTH HEIGHT: the frame of WINDOW has that outer size and
+# is centred on the screen.
+placed_as_designed() {
+  local x y w h
+  read -r x y w h < <(outer_geometry "$(frame_of "$1")")
+  [ "$w" -eq "$2" ] && [ "$h" -eq "$3" ] && centred "$x" "$w" "$screen_width" && centred "$y" "$h" "$screen_height"
+}
+
+describe() {
+  local window=$1 frame
+  frame=$(frame_of "$window")
+  echo "frame $(outer_geometry "$frame") (x y width height), extents $(frame_extents "$window"), client $(xwininfo -id "$window" | awk -F: '/^ *Width/ {w = $2 + 0} /^ *Height/ {h = $2 + 0} END {print w " x " h}')"
+}
+
+# The outer size measured two ways must agree: the frame window's own geometry, and
+# the client's size plus the frame extents the window manager announces.
+check_extents_agree() {
+  local window=$1 left right top bottom cw ch x y w h
+  read -r left right top bottom < <(frame_extents "$window")
+  read -r cw ch < <(xwininfo -id "$window" | awk -F: '/^ *Width/ {w = $2 + 0} /^ *Height/ {h = $2 + 0} END {print w, h}')
+  read -r x y w h < <(outer_geometry "$(frame_of "$window")")
+  [ "$((cw + left + right))" -eq "$w" ] && [ "$((ch + top + bottom))" -eq "$h" ] ||
+    fail "frame $w x $h, but client $cw x $ch with extents $left $right $top $bottom"
+}
+
+note "starting $velmora"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
+velmora_pid=$program_pid
+
+wait_until 20 "Velmora shows its main window" windows_of "$velmora_pid" Velmora
+main=$(windows_of "$velmora_pid" Velmora)
+[ "$(wc -w <<<"$main")" -eq 1 ] || fail "more than one visible window titled Velmora: $main"
+wait_until 10 "openbox has framed the main window" frame_extents "$main"
+
+note "main window: waiting for the outer size ${outer_width} x ${outer_height}, centred"
+if ! poll_until 10 placed_as_designed "$main" "$outer_width" "$outer_height"; then
+  fail "main window: $(describe "$main"); wanted outer ${outer_width} x ${outer_height} centred on ${screen_width} x ${screen_height}"
+fi
+check_extents_agree "$main"
+note "main window: $(describe "$main")"
+
+note "Alt+A opens About"
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers alt+a
+wait_until 10 "the About window is shown" windows_of "$velmora_pid" "About Velmora"
+about=$(windows_of "$velmora_pid" "About Velmora")
+wait_until 10 "the main window is hidden while About is open" sh -c "! xwininfo -id $main | grep -q IsViewable"
+
+state=$(xprop -id "$about" _NET_WM_STATE)
+transient=$(xprop -id "$about" WM_TRANSIENT_FOR)
+note "About: $state"
+note "About: $transient"
+if ! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" && ! grep -q 'window id' <<<"$transient"; then
+  fail "the About window has a task bar entry of its own: neither _NET_WM_STATE_SKIP_TASKBAR nor WM_TRANSIENT_FOR"
+fi
+if grep -q 'window id' <<<"$transient"; then
+  owner=$(awk '{print $NF}' <<<"$transient")
+  [ "$((owner))" -eq "$((main))" ] || note "About is transient for $owner, not for the main window $main"
+fi
+
+wait_until 10 "openbox has framed the About window" frame_extents "$about"
+read -r _ _ about_width about_height < <(outer_geometry "$(frame_of "$about")")
+if ! poll_until 10 placed_as_designed "$about" "$about_width" "$about_height"; then
+  fail "About window not centred: $(describe "$about") on ${screen_width} x ${screen_height}"
+fi
+check_extents_agree "$about"
+note "About: $(describe "$about")"
+
+note "Esc closes About and brings the main window back"
+xdotool windowactivate --sync "$about"
+xdotool key --clearmodifiers Escape
+wait_until 10 "the About window is gone" sh -c "! xdotool search --all --onlyvisible --pid $velmora_pid --name '^About Velmora\$'"
+wait_until 10 "the main window is shown again" is_viewable "$main"
+if ! poll_until 10 placed_as_designed "$main" "$outer_width" "$outer_height"; then
+  fail "main window after About: $(describe "$main")"
+fi
+note "main window again: $(describe "$main")"
+kill -0 "$velmora_pid" 2>/dev/null || fail "Velmora ended when About closed"
+
+note "closing the main window through the window manager"
+close_through_wm "$main"
+wait_for_exit "$velmora_pid" 10
+[ "$exit_status" -eq 0 ] || fail "Velmora ended with status $exit_status"
+note "Velmora ended with status 0"
+echo "PASS: window manager test"

@@ -1,0 +1,190 @@
+# A private X display, window manager and D-Bus session for the desktop tests.
+# Sourced by the test scripts; every process started through it is stopped when the
+# script exits, whether it passes, fails, is interrupted or runs out of time.
+#
+# Nothing here touches the user's own session: the display is a new Xvfb on a free
+# number with its own cookie, and the XDG directories point into a scratch folder.
+
+# ctest counts this exit status as a skip (SKIP_RETURN_CODE).
+readonly SKIP_STATUS=77
+
+session_pids=()
+session_dir=""
+
+skip() {
+  echo "SKIP: $*"
+  exit "$SKIP_STATUS"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() {
+  echo "-- $*"
+}
+
+require_commands() {
+  local missing=()
+  local c
+  for c in "$@"; do
+    command -v "$c" >/dev/null 2>&1 || missing+=("$c")
+  done
+  [ ${#missing[@]} -eq 0 ] || skip "this machine lacks ${missing[*]} (scripts/setup.sh installs them)"
+}
+
+# Stops what was started, newest first, then removes the scratch folder.
+stop_session() {
+  local status=$?
+  trap - EXIT INT TERM
+  if [ "$status" -ne 0 ] && [ "$status" -ne "$SKIP_STATUS" ] && [ -n "$session_dir" ]; then
+    show_logs
+  fi
+  local i pid
+  for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+    pid=${session_pids[i]}
+    kill -TERM "$pid" 2>/dev/null || continue
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ -n "$session_dir" ] && [ -z "${KEEP_SESSION_DIR:-}" ]; then
+    rm -rf "$session_dir"
+  fi
+  exit "$status"
+}
+
+# begin_session SECONDS: the scratch folder, the clean-up trap and a deadline after
+# which the script stops itself (well before ctest's own timeout, which would kill
+# the script without its clean-up). A long step must run in the background and be
+# waited for with `wait`, which a signal interrupts, so that the deadline can act.
+begin_session() {
+  local deadline=$1
+  session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
+  trap stop_session EXIT
+  trap 'echo "FAIL: interrupted" >&2; exit 1' INT
+  trap 'echo "FAIL: no result within ${deadline} s" >&2; exit 1' TERM
+  (
+    trap 'kill "$sleeper" 2>/dev/null; wait "$sleeper"; exit 0' TERM
+    sleep "$deadline" &
+    sleeper=$!
+    wait "$sleeper" && kill -TERM $$ 2>/dev/null
+  ) &
+  session_pids+=($!)
+
+  mkdir -m 700 "$session_dir/runtime" "$session_dir/config" "$session_dir/cache" "$session_dir/data"
+  export XDG_RUNTIME_DIR="$session_dir/runtime"
+  export XDG_CONFIG_HOME="$session_dir/config"
+  export XDG_CACHE_HOME="$session_dir/cache"
+  export XDG_DATA_HOME="$session_dir/data"
+  unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS SESSION_MANAGER
+}
+
+# poll_until SECONDS COMMAND...: polls COMMAND until it succeeds; false if it never does.
+poll_until() {
+  local tries=$(($1 * 10))
+  shift
+  while ((tries-- > 0)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: the same, failing the test on time-out.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  poll_until "$seconds" "$@" || fail "$what: not so after ${seconds} s"
+}
+
+# start_display WIDTH HEIGHT: Xvfb on the first free display number, with a cookie.
+start_display() {
+  local width=$1 height=$2
+  local cookie
+  cookie=$(mcookie)
+  export XAUTHORITY="$session_dir/Xauthority"
+  # The server takes every cookie in its file whatever display the entry names; the
+  # client entry for the real number is added once Xvfb has told it.
+  : >"$session_dir/server-auth"
+  : >"$XAUTHORITY"
+  xauth -q -f "$session_dir/server-auth" add "velmora-test/unix:0" MIT-MAGIC-COOKIE-1 "$cookie"
+  Xvfb -displayfd 5 -auth "$session_dir/server-auth" -nolisten tcp -noreset \
+    -screen 0 "${width}x${height}x24" 5>"$session_dir/display" 2>"$session_dir/xvfb.log" &
+  session_pids+=($!)
+  wait_until 20 "Xvfb has a display" test -s "$session_dir/display"
+  export DISPLAY=":$(cat "$session_dir/display")"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+  wait_until 10 "$DISPLAY answers" xprop -root _NET_SUPPORTED
+  note "Xvfb on $DISPLAY, ${width} x ${height}"
+}
+
+wm_is_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+start_openbox() {
+  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  session_pids+=($!)
+  wait_until 20 "openbox manages $DISPLAY" wm_is_running
+  note "openbox running"
+}
+
+# A session bus of our own, so that nothing reaches the user's.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=6 \
+    6>"$session_dir/bus-address" 2>"$session_dir/dbus.log" &
+  session_pids+=($!)
+  wait_until 20 "the session bus has an address" test -s "$session_dir/bus-address"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  note "session bus $DBUS_SESSION_BUS_ADDRESS"
+}
+
+# The visible top-level X windows of process PID titled exactly TITLE.
+windows_of() {
+  local pid=$1 title=$2
+  xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null
+}
+
+# start_program NAME COMMAND...: runs COMMAND in the session; its pid is in $program_pid.
+start_program() {
+  local name=$1
+  shift
+  "$@" >"$session_dir/$name.log" 2>&1 &
+  program_pid=$!
+  session_pids+=("$program_pid")
+}
+
+# wait_for_exit PID SECONDS: waits for PID to end, and sets $exit_status.
+wait_for_exit() {
+  local pid=$1 seconds=$2
+  local tries=$((seconds * 10))
+  while kill -0 "$pid" 2>/dev/null && ((tries-- > 0)); do
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "process $pid still running ${seconds} s after its window was closed"
+  exit_status=0
+  wait "$pid" || exit_status=$?
+}
+
+# Closes a window the way its title bar's close button does: the window manager
+# sends it WM_DELETE_WINDOW (openbox binds Alt+F4 to that).
+close_through_wm() {
+  local window=$1
+  xdotool windowactivate --sync "$window"
+  xdotool key --clearmodifiers alt+F4
+}
+
+show_logs() {
+  local f
+  for f in "$session_dir"/*.log; do
+    [ -s "$f" ] || continue
+    echo "---- $(basename "$f")"
+    tail -n 40 "$f"
+  done
+}
