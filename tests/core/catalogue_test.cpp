@@ -1,11 +1,10 @@
 // The catalogue: 48 rows keyed by menu index, their descriptions, their own
 // constants and pass sets, and the rows that need a word of their own.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string_view>
 
@@ -74,7 +73,7 @@ TEST(Catalogue, DescribesEveryRowInItsOwnWords)
 {
     // Five of these differ from the menu captions: 10, 28, 33, 36 and 42.
     // clang-format off
-    const std::string_view descriptions[kSpellCount] = {
+    const auto descriptions = std::to_array<std::string_view>({
         "(101) Spirit Warding I",     "(102) Spirit Barrier",        "(103) Spirit Defense",
         "(107) Spirit Warding II",    "(120) Lesser Shroud",         "(140) Wall Of Force",
         "(202) Spirit Shield",        "(211) Bravery",               "(215) Heroism",
@@ -91,7 +90,8 @@ TEST(Catalogue, DescribesEveryRowInItsOwnWords)
         "(1611) Patron's Blessing",   "(1612) Champion's Might",     "(1616) Vigor",
         "(1618) Guard The Meek",      "(1619) Faith Shield",         "(712) Cloak of Shadows",
         "(1109) Empathic Focus",      "(1119) Strength of Will",     "(1130) Intensity",
-    };
+    });
+    static_assert(descriptions.size() == kSpellCount);
     // clang-format on
     for (int index = 0; index < static_cast<int>(kSpellCount); ++index) {
         SCOPED_TRACE(index);
@@ -115,7 +115,7 @@ TEST(Catalogue, ComputesEveryRowWithItsOwnConstants)
         const PassSet& passes;
     };
     // clang-format off
-    const Row rows[] = {
+    const auto rows = std::to_array<Row>({
         { 0, {"1",                "57",               "4.21052631578947", "171"},              kStandard},      // (101)
         { 1, {"2",                "56",               "4.28571428571429", "168"},              kStandard},      // (102)
         { 2, {"3",                "81",               "N/A",              "243"},              kWithoutCasts},  // (103)
@@ -164,7 +164,7 @@ TEST(Catalogue, ComputesEveryRowWithItsOwnConstants)
         {45, {"14.1666666666667", "42",               "5.71428571428571", "126"},              kStandard},      // (1109)
         {46, {"22.1666666666667", "16",               "15",               "48"},               kStandard},      // (1119)
         {47, {"31.1666666666667", "16",               "15",               "48"},               kStandard},      // (1130)
-    };
+    });
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(caseName(row.index, "37", "3"));
@@ -187,13 +187,13 @@ TEST(Catalogue, RowsWithOwnRulesComputeLikeAnyRow)
         FieldTexts shown;
     };
     // clang-format off
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         // (105) Poison Resist: mana 5, length ((C - 5) x 60 + 1200) / 60.
         {34, "10", "2", {"5",  "25",   "9.6",              "50"},   {"5",  "25", "9", "50"}},
         // (712) Cloak of Shadows: mana C / 2 - 5 + 12, length ((C - 2) x 30 + 1200) / 60.
         {44, "20", "3", {"17",   "29",   "8.27586206896552", "87"},   {"17", "29", "8", "87"}},
         {44, "25", "3", {"19.5", "31.5", "7.61904761904762", "94.5"}, {"19", "31", "7", "94"}},
-    };
+    });
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(caseName(c.index, c.circle, c.casts));
@@ -207,8 +207,9 @@ TEST(Catalogue, ElementalTargettingAndBarrierAgree)
     const SpellRule& targetting = spellRule(32);
     const SpellRule& barrier = spellRule(31);
     // -5 is their zero level, 1e308 overflows: failures must agree too.
-    const std::string_view circles[] = {"0", "1", "-5", "12.5", "25", "40", "101", "-60", "1e308", "", "abc"};
-    const std::string_view casts[] = {"0", "2", "2.5", "-3", "1e308", "abc"};
+    const auto circles = std::to_array<std::string_view>(
+        {"0", "1", "-5", "12.5", "25", "40", "101", "-60", "1e308", "", "abc"});
+    const auto casts = std::to_array<std::string_view>({"0", "2", "2.5", "-3", "1e308", "abc"});
     for (std::string_view circle : circles) {
         for (std::string_view n : casts) {
             SCOPED_TRACE(caseName(32, circle, n));

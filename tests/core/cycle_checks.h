@@ -4,9 +4,8 @@
 // expectation, the failure a cycle ends with, and readable names for the failure
 // enums in GoogleTest's messages.
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>

@@ -1,8 +1,8 @@
 // How the calculation cycle fails: which kind, at which step, blaming which entry
 // field, and which rows cannot fail on a given text at all.
 
+#include <array>
 #include <gtest/gtest.h>
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ struct ZeroLevel {
 TEST(FailsWhereTheLengthIsZero, SpiritAndClericCircles)
 {
     // clang-format off
-    const ZeroLevel levels[] = {
+    const auto levels = std::to_array<ZeroLevel>({
         { 4, "0"},    // (120): its length is C itself
         { 3, "-13"},  // (107)
         { 6, "-18"},  // (202)
@@ -48,7 +48,7 @@ TEST(FailsWhereTheLengthIsZero, SpiritAndClericCircles)
         {13, "-32"},  // (313)
         {12, "-35"},  // (310)
         {11, "-38"},  // (307)
-    };
+    });
     // clang-format on
     for (const ZeroLevel& level : levels) {
         SCOPED_TRACE(caseName(level.index, level.circle, "3"));
@@ -60,7 +60,7 @@ TEST(FailsWhereTheLengthIsZero, ElementalSorcererAndWizardCircles)
 {
     // Each level solves "length = 0" for the row's own formula.
     // clang-format off
-    const ZeroLevel levels[] = {
+    const auto levels = std::to_array<ZeroLevel>({
         {14, "-19"},  // (401) ((C - 1) x 60 + 1200) / 60
         {15, "-14"},  // (406) ((C - 6) x 60 + 1200) / 60
         {16, "-6"},   // (414) ((C - 14) x 60 + 1200) / 60
@@ -74,7 +74,7 @@ TEST(FailsWhereTheLengthIsZero, ElementalSorcererAndWizardCircles)
         {27, "-5"},   // (905) ((C - 5) x 60 + 600) / 60
         {28, "-4"},   // (911) ((C - 11) x 60 + 900) / 60
         {29, "-7"},   // (913) ((C - 13) x 60 + 1200) / 60
-    };
+    });
     // clang-format on
     for (const ZeroLevel& level : levels) {
         SCOPED_TRACE(caseName(level.index, level.circle, "3"));
@@ -85,7 +85,7 @@ TEST(FailsWhereTheLengthIsZero, ElementalSorcererAndWizardCircles)
 TEST(FailsWhereTheLengthIsZero, RangerEmpathAndPaladinCircles)
 {
     // clang-format off
-    const ZeroLevel levels[] = {
+    const auto levels = std::to_array<ZeroLevel>({
         {25, "8"},    // (613): the one zero level above 0
         {45, "-5"},   // (1109)
         {26, "-12"},  // (618)
@@ -100,7 +100,7 @@ TEST(FailsWhereTheLengthIsZero, RangerEmpathAndPaladinCircles)
         {38, "-38"},  // (1610)
         {46, "-59"},  // (1119)
         {47, "-59"},  // (1130)
-    };
+    });
     // clang-format on
     for (const ZeroLevel& level : levels) {
         SCOPED_TRACE(caseName(level.index, level.circle, "3"));
@@ -118,13 +118,13 @@ TEST(CompletesWhereTheLengthIsZero, RowsWithoutCastsPer4Hours)
         FieldTexts shown;
     };
     // clang-format off
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         { 2, "-17", "3",  {"3",  "0", "N/A", "0"}},  // (103)
         {37, "-20", "3",  {"9",  "0", "N/A", "0"}},  // (1609)
         {42, "-20", "3",  {"18", "0", "N/A", "0"}},  // (1618)
         {43, "-11", "3",  {"19", "0", "N/A", "0"}},  // (1619)
         {43, "-11", "-3", {"19", "0", "N/A", "0"}},  // (1619): -3 x 0 is a negative zero, written 0
-    };
+    });
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(caseName(c.index, c.circle, c.casts));
@@ -143,7 +143,7 @@ TEST(StopsAtTheFirstFailingStep, ReadsEachEntryWhereItIsFirstNeeded)
     constexpr auto kInvalid = FailureKind::InvalidNumber;
     constexpr auto kArithmetic = FailureKind::ArithmeticFailure;
     // clang-format off
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         // (120) divides by its zero length before the casts text is ever read.
         { 4, "0",      "abc",   {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},
         { 4, "0",      "",      {kArithmetic, CycleStep::CastsPer4Hours, EntryField::Circle}},
@@ -168,7 +168,7 @@ TEST(StopsAtTheFirstFailingStep, ReadsEachEntryWhereItIsFirstNeeded)
         { 4, "1e308",  "3",     {kArithmetic, CycleStep::Length,         EntryField::Circle}},  // (120): its mana 1e308 / 6 + 20 is finite
         { 0, "10",     "1e400", {kArithmetic, CycleStep::Total,          EntryField::Casts}},   // (101)
         { 0, "10",     "1e308", {kArithmetic, CycleStep::Total,          EntryField::Casts}},   // (101): N x 30 overflows
-    };
+    });
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(caseName(c.index, c.circle, c.casts));
@@ -189,7 +189,7 @@ TEST(StopsAtTheFirstFailingStep, TotalThatRoundsPastTheLargestDouble)
 TEST(CompletesWhateverTheEntries, RowsThatDoNotReadThem)
 {
     // clang-format off
-    const std::string_view hostile[] = {"", " ", "abc", "1e400", "-1e400", "\t", "0", "1,5", "nan"};
+    const auto hostile = std::to_array<std::string_view>({"", " ", "abc", "1e400", "-1e400", "\t", "0", "1,5", "nan"});
     const FieldTexts wallOfForce   {"40", "1.5", "N/A", "1.5"};  // (140): shown unrounded
     const FieldTexts wizardShield  {"19", "1",   "N/A", "1"};    // (919)
     // clang-format on
@@ -204,7 +204,7 @@ TEST(CompletesWhateverTheEntries, RowsThatDoNotReadThem)
 
 TEST(CompletesWhateverTheEntries, ChampionsMightNeverReadsTheCircle)
 {
-    const std::string_view circles[] = {"", " ", "abc", "1e400", "nan", "\t"};
+    const auto circles = std::to_array<std::string_view>({"", " ", "abc", "1e400", "nan", "\t"});
     for (std::string_view circle : circles) {
         SCOPED_TRACE(caseName(40, circle, "3"));
         expectFields(runCalculationCycle(spellRule(40), circle, "3"), {"12", "10", "24", "30"});

@@ -2,8 +2,8 @@
 // calculation steps write (seen by running the row with its passes taken away)
 // and the four texts shown after the passes.
 
+#include <array>
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <span>
 #include <string>
@@ -53,7 +53,7 @@ void expectWorkedRows(std::span<const WorkedRow> rows)
 TEST(ComputesWorkedRows, SpiritAndClericCircles)
 {
     // clang-format off
-    const WorkedRow rows[] = {
+    const auto rows = std::to_array<WorkedRow>({
         {11, "20", "3", {"12.7142857142857", "19.3333333333333", "12.4137931034483", "57.9999999999999"}, {"12", "19",  "12",  "58"}},   // (307): 3 x the written length
         {11, "0",  "0", {"7",                "12.6666666666667", "18.9473684210526", "0"},                {"7",  "12",  "19",  "0"}},    // (307)
         {12, "12", "5", {"10",               "15.6666666666667", "15.3191489361702", "78.3333333333335"}, {"10", "15",  "15",  "78"}},   // (310): not 78.3333333333333
@@ -67,7 +67,7 @@ TEST(ComputesWorkedRows, SpiritAndClericCircles)
         {10, "9",  "4", {"8",                "18",               "13.3333333333333", "72"},               {"8",  "18",  "13",  "72"}},   // (303)
         { 2, "11", "2", {"3",                "42",               "N/A",              "84"},               {"3",  "42",  "N/A", "84"}},   // (103)
         { 5, "0",  "0", {"40",               "1.5",              "N/A",              "1.5"},              {"40", "1.5", "N/A", "1.5"}},  // (140)
-    };
+    });
     // clang-format on
     expectWorkedRows(rows);
 }
@@ -75,7 +75,7 @@ TEST(ComputesWorkedRows, SpiritAndClericCircles)
 TEST(ComputesWorkedRows, ElementalSorcererAndWizardCircles)
 {
     // clang-format off
-    const WorkedRow rows[] = {
+    const auto rows = std::to_array<WorkedRow>({
         {14, "30", "4", {"1",                "49",    "4.89795918367347", "196"},   {"1",  "49", "5",   "196"}},  // (401)
         {32, "40", "2", {"45",               "22.5",  "10.6666666666667", "45"},    {"45", "22", "10",  "45"}},   // (425)
         {18, "20", "3", {"10.3333333333333", "13.25", "18.1132075471698", "39.75"}, {"10", "13", "18",  "40"}},   // (507): 3 x 13.25, not 3 x 13
@@ -88,7 +88,7 @@ TEST(ComputesWorkedRows, ElementalSorcererAndWizardCircles)
         {27, "11", "3", {"5.91666666666667", "16",    "15",               "48"},    {"6",  "16", "15",  "48"}},   // (905)
         {27, "10", "3", {"5.83333333333333", "15",    "16",               "45"},    {"5",  "15", "16",  "45"}},   // (905)
         {30, "0",  "0", {"19",               "1",     "N/A",              "1"},     {"19", "1",  "N/A", "1"}},    // (919)
-    };
+    });
     // clang-format on
     expectWorkedRows(rows);
 }
@@ -96,7 +96,7 @@ TEST(ComputesWorkedRows, ElementalSorcererAndWizardCircles)
 TEST(ComputesWorkedRows, RangerEmpathAndPaladinCircles)
 {
     // clang-format off
-    const WorkedRow rows[] = {
+    const auto rows = std::to_array<WorkedRow>({
         {21, "10",  "3",  {"1",                "13",               "18.4615384615385", "39"},               {"1",  "13",  "18",  "39"}},   // (601)
         {25, "9",   "2",  {"13",               "1",                "240",              "2"},                {"13", "1",   "240", "2"}},    // (613)
         {26, "20",  "3",  {"22",               "16",               "15",               "48"},               {"22", "16",  "15",  "48"}},   // (618)
@@ -111,7 +111,7 @@ TEST(ComputesWorkedRows, RangerEmpathAndPaladinCircles)
         {43, "40",  "4",  {"19",               "0.85",             "N/A",              "3.4"},              {"19", "0",   "N/A", "3"}},    // (1619): total from the unrounded 0.85
         {43, "79",  "10", {"19",               "1.5",              "N/A",              "15"},               {"19", "1.5", "N/A", "15"}},   // (1619)
         {43, "104", "3",  {"19",               "1.91666666666667", "N/A",              "5.75000000000001"}, {"19", "2",   "N/A", "6"}},    // (1619)
-    };
+    });
     // clang-format on
     expectWorkedRows(rows);
 }
@@ -119,7 +119,7 @@ TEST(ComputesWorkedRows, RangerEmpathAndPaladinCircles)
 TEST(ComputesWorkedRows, EdgesOfTheCycle)
 {
     // clang-format off
-    const WorkedRow rows[] = {
+    const auto rows = std::to_array<WorkedRow>({
         {11, "10",        "3",   {"9.85714285714286", "16",                   "15",               "48"},                   {"9",  "16",    "15",  "48"}},     // (307)
         {19, "11",        "2",   {"8",                "11.5",                 "20.8695652173913", "23"},                   {"8",  "11",    "21",  "23"}},     // (508): fixed mana 8
         {18, "20",        "2.5", {"10.3333333333333", "13.25",                "18.1132075471698", "33.125"},               {"10", "13",    "18",  "33"}},     // (507): casts need not be whole
@@ -132,7 +132,7 @@ TEST(ComputesWorkedRows, EdgesOfTheCycle)
         // Results beyond the plain form are written with an exponent, and the passes read them.
         { 0, "1e20",      "3",   {"1",                "1E+20",                "2.4E-18",          "3E+20"},                {"1",  "1E+20", "0",   "3E+20"}},  // (101)
         {43, "-10.99999", "2",   {"19",               "1.66666666660357E-07", "N/A",              "3.33333333320714E-07"}, {"19", "0",     "N/A", "0"}},      // (1619)
-    };
+    });
     // clang-format on
     expectWorkedRows(rows);
 }
@@ -141,11 +141,11 @@ TEST(ManaCap, ReplacesTheFormulaFromItsCircleLevelUp)
 {
     // (1610) Higher Vision: mana C / 2 - 5 + 10, capped at 20 from circle level 30.
     // clang-format off
-    const WorkedRow rows[] = {
+    const auto rows = std::to_array<WorkedRow>({
         {38, "29", "3", {"19.5", "22.3333333333333", "10.7462686567164", "66.9999999999999"}, {"19", "22", "10", "67"}},
         {38, "30", "3", {"20",   "22.6666666666667", "10.5882352941176", "68.0000000000001"}, {"20", "22", "10", "68"}},  // the formula gives 20 too
         {38, "31", "3", {"20",   "23",               "10.4347826086957", "69"},               {"20", "23", "10", "69"}},  // 20, not the formula's 20.5
-    };
+    });
     // clang-format on
     expectWorkedRows(rows);
 
@@ -156,29 +156,41 @@ TEST(ManaCap, ReplacesTheFormulaFromItsCircleLevelUp)
     EXPECT_EQ(runCalculationCycle(uncapped, "31", "3").mana, "20.5");
 }
 
-TEST(CommaSeparator, EveryWrittenTextReadsBack)
+// The text with every point turned into a comma, or the other way round.
+std::string withSeparator(std::string_view text, char from, char to)
+{
+    std::string result(text);
+    std::replace(result.begin(), result.end(), from, to);
+    return result;
+}
+
+TEST(CommaSeparator, WritesWhatThePointWritesAndReadsItBack)
 {
     // Entries whose results have fractions in most rows; every row completes with them.
-    const std::string_view circles[] = {"37", "20,5", "0,25", "104"};
-    const std::string_view casts[] = {"3", "2,5"};
-    for (const SpellRule& rule : catalogue()) {
-        const SpellRule unrounded = withoutPasses(rule);
-        for (std::string_view circle : circles) {
-            for (std::string_view n : casts) {
-                SCOPED_TRACE(testing::caseName(rule.index, circle, n));
-                for (const SpellRule* r : {&rule, &unrounded}) {
-                    const ResultTexts texts = runCalculationCycle(*r, circle, n, ',');
-                    const std::pair<const ResultRule*, const std::string*> fields[] = {
-                        {          &r->mana, &texts.mana},
-                        {        &r->length, &texts.length},
-                        {&r->castsPer4Hours, &texts.castsPer4Hours},
-                        {         &r->total, &texts.total},
-                    };
-                    for (const auto& [fieldRule, text] : fields) {
-                        if (fieldRule->writesNumber()) {
-                            EXPECT_FALSE(tryReadNumber(*text, ',').failure.has_value()) << *text;
-                            EXPECT_EQ(text->find('.'), std::string::npos) << *text;
+    const auto circles = std::to_array<std::string_view>({"37", "20,5", "0,25", "104"});
+    const auto casts = std::to_array<std::string_view>({"3", "2,5"});
+    const auto fields = std::to_array<std::pair<ResultRule SpellRule::*, std::string ResultTexts::*>>({
+        {&SpellRule::mana, &ResultTexts::mana},
+        {&SpellRule::length, &ResultTexts::length},
+        {&SpellRule::castsPer4Hours, &ResultTexts::castsPer4Hours},
+        {&SpellRule::total, &ResultTexts::total},
+    });
+    for (const SpellRule& shownRule : catalogue()) {
+        for (const SpellRule& rule : {shownRule, withoutPasses(shownRule)}) {
+            for (std::string_view circle : circles) {
+                for (std::string_view n : casts) {
+                    SCOPED_TRACE(caseName(rule.index, circle, n));
+                    const ResultTexts comma = runCalculationCycle(rule, circle, n, ',');
+                    const ResultTexts point = runCalculationCycle(rule, withSeparator(circle, ',', '.'),
+                                                                  withSeparator(n, ',', '.'), '.');
+                    for (const auto& [ruleField, textField] : fields) {
+                        const std::string& text = comma.*textField;
+                        if (!(rule.*ruleField).writesNumber()) {
+                            EXPECT_EQ(text, point.*textField);  // fixed text, written as it is
+                            continue;
                         }
+                        EXPECT_EQ(text, withSeparator(point.*textField, '.', ','));
+                        EXPECT_FALSE(tryReadNumber(text, ',').failure.has_value()) << text;
                     }
                 }
             }

@@ -1,7 +1,7 @@
 // Numeric text: how doubles become field text and how field text is read back.
 
+#include <array>
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 #include <string>
@@ -43,7 +43,7 @@ TEST(WriteNumber, WritesAtMostFifteenSignificantDigits)
         std::string_view expected;
     };
     // clang-format off
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {760.0 / 60,             "12.6666666666667"},
         {10 / 3.5 + 7,           "9.85714285714286"},
         {960.0 / 60,             "16"},
@@ -73,7 +73,7 @@ TEST(WriteNumber, WritesAtMostFifteenSignificantDigits)
         {-0.00001,               "-1E-05"},
         {1.5e-7,                 "1.5E-07"},
         {5e-324,                 "4.94065645841247E-324"},  // the smallest subnormal
-    };
+    });
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.expected));
@@ -83,9 +83,9 @@ TEST(WriteNumber, WritesAtMostFifteenSignificantDigits)
 
 TEST(WriteNumber, RefusesValuesThatAreNotFinite)
 {
-    const double values[] = {std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()};
+    const auto values = std::to_array<double>({std::numeric_limits<double>::infinity(),
+                                               -std::numeric_limits<double>::infinity(),
+                                               std::numeric_limits<double>::quiet_NaN()});
     for (double value : values) {
         SCOPED_TRACE(value);
         try {
@@ -122,7 +122,7 @@ TEST(ReadNumber, ReadsEveryFormOfTheGrammar)
         double expected;
     };
     // clang-format off
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"12",                                       12.0},
         {" 12 ",                                     12.0},
         {"   12.5",                                  12.5},
@@ -148,7 +148,7 @@ TEST(ReadNumber, ReadsEveryFormOfTheGrammar)
         {"0.000001e310",                             1e304},
         {"1.7976931348623157e308",                   std::numeric_limits<double>::max()},
         {"1.7976931348623158e308",                   std::numeric_limits<double>::max()},  // below the halfway point to the next
-    };
+    });
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::quoted(c.text));
@@ -162,7 +162,7 @@ TEST(ReadNumber, ReadsEveryFormOfTheGrammar)
 TEST(ReadNumber, RejectsNonNumbers)
 {
     // clang-format off
-    const std::string_view texts[] = {
+    const auto texts = std::to_array<std::string_view>({
         "", " ", "   ",
         "abc", "12abc", "1.2.3", "1e", "e5", ".", "-", "+", "+-1", "--1", "- 1", "1 2",
         "1e+", "1e5.5", "1e 5", "12-", "(12)", "1_000",
@@ -170,7 +170,7 @@ TEST(ReadNumber, RejectsNonNumbers)
         "1,5",                                                           // a comma where the separator is a point
         "\t12", "12\t", "\n12", "12\n",                                  // only the blank is a blank
         "1\0"sv,
-    };
+    });
     // clang-format on
     for (std::string_view text : texts) {
         SCOPED_TRACE(testing::quoted(text));
@@ -181,14 +181,14 @@ TEST(ReadNumber, RejectsNonNumbers)
 
 TEST(ReadNumber, OverflowIsAnArithmeticFailure)
 {
-    const std::string texts[] = {
+    const auto texts = std::to_array<std::string>({
         "1e400",
         "-1e400",
         "1e309",
         "1.7976931348623159e308",  // past the halfway point above the largest double
         "1" + std::string(309, '0'),
         "1e99999999999999999999",
-    };
+    });
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::quoted(text));
         EXPECT_EQ(readFailure(text), FailureKind::ArithmeticFailure);
@@ -204,7 +204,7 @@ TEST(ReadNumber, UnderflowReadsAsTheNearestDouble)
         double expected;
     };
     // clang-format off
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"1e-400",                               0.0},
         {"-1e-400",                              0.0},
         {"1e-99999999999999999999",              0.0},
@@ -214,7 +214,7 @@ TEST(ReadNumber, UnderflowReadsAsTheNearestDouble)
         {"3e-324",                               smallestSubnormal},  // nearer to it than to 0
         {"2.4703282292062328e-324",              smallestSubnormal},  // just above the halfway point
         {"2e-324",                               0.0},
-    };
+    });
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::quoted(c.text));

@@ -1,8 +1,9 @@
 // Display rounding: each pass keeps the whole part and goes up only when the
 // fraction, computed on the binary double, reaches the pass's threshold.
 
+#include <array>
 #include <gtest/gtest.h>
-
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,18 +31,18 @@ struct PassCase {
     std::string_view after;
 };
 
-void expectPasses(const PassCase* begin, const PassCase* end, char separator = kDefaultSeparator)
+void expectPasses(std::span<const PassCase> cases, char separator = kDefaultSeparator)
 {
-    for (const PassCase* c = begin; c != end; ++c) {
-        SCOPED_TRACE(std::string(c->pass.name) + ": " + testing::quoted(c->before));
-        EXPECT_EQ(applyRoundingPass(c->before, c->pass.rule, separator), c->after);
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pass.name) + ": " + testing::quoted(c.before));
+        EXPECT_EQ(applyRoundingPass(c.before, c.pass.rule, separator), c.after);
     }
 }
 
 TEST(RoundingPass, RoundsUpOnlyAtTheThreshold)
 {
     // clang-format off
-    const PassCase cases[] = {
+    const auto cases = std::to_array<PassCase>({
         {kCasts,      "18.9473684210526",  "19"},
         {kLength,     "12.6666666666667",  "12"},
         {kTotal,      "57.9999999999999",  "58"},
@@ -64,15 +65,15 @@ TEST(RoundingPass, RoundsUpOnlyAtTheThreshold)
         {kHalfMinute, "0.5",               "0.5"},
         {kHalfMinute, "1.35",              "1"},
         {kHalfMinute, "1.95",              "2"},
-    };
+    });
     // clang-format on
-    expectPasses(std::begin(cases), std::end(cases));
+    expectPasses(cases);
 }
 
 TEST(RoundingPass, OnlyTheHalfMinutePassKeepsHalves)
 {
     // clang-format off
-    const PassCase cases[] = {
+    const auto cases = std::to_array<PassCase>({
         {kHalfMinute, "2.5",   "2.5"},
         {kHalfMinute, "-0.5",  "-0.5"},   // whole part -1, fraction exactly one half
         {kHalfMinute, "1.50",  "1.50"},   // a kept half keeps its text, not a rewritten one
@@ -86,43 +87,43 @@ TEST(RoundingPass, OnlyTheHalfMinutePassKeepsHalves)
         {kMana,       "0.5",   "0"},
         {kCasts,      "1.5",   "1"},
         {kTotal,      "31.5",  "31"},
-    };
+    });
     // clang-format on
-    expectPasses(std::begin(cases), std::end(cases));
+    expectPasses(cases);
 }
 
 TEST(RoundingPass, WritesTheWholeNumberItGoesUpTo)
 {
     // clang-format off
-    const PassCase cases[] = {
+    const auto cases = std::to_array<PassCase>({
         {kTotal,  "-1E-05",            "0"},      // up from -1 to zero, written without a sign
         {kMana,   "-0.1",              "0"},      // -0.1 - -1 is the double 0.9 itself
         {kCasts,  "-0.3",              "-1"},
         {kTotal,  "1E-05",             "0"},
         {kLength, "1E+20",             "1E+20"},  // whole, in exponent form: left as it is
         {kLength, "999999999999999.8", "1E+15"},  // reads as ...999.75: going up reaches the exponent form
-    };
+    });
     // clang-format on
-    expectPasses(std::begin(cases), std::end(cases));
+    expectPasses(cases);
 }
 
 TEST(RoundingPass, WritesWithTheSeparatorItReads)
 {
     // clang-format off
-    const PassCase cases[] = {
+    const auto cases = std::to_array<PassCase>({
         {kLength,     "10,75", "11"},
         {kMana,       "7,9",   "8"},
         {kHalfMinute, "1,5",   "1,5"},
         {kHalfMinute, "1,25",  "1"},
         {kTotal,      "-2,3",  "-3"},
-    };
+    });
     // clang-format on
-    expectPasses(std::begin(cases), std::end(cases), ',');
+    expectPasses(cases, ',');
 }
 
 TEST(RoundingPass, FailsOnTextThatIsNotANumber)
 {
-    const std::string_view texts[] = {"N/A", "", "abc", "1.5.", "1,5"};
+    const auto texts = std::to_array<std::string_view>({"N/A", "", "abc", "1.5.", "1,5"});
     for (std::string_view text : texts) {
         SCOPED_TRACE(testing::quoted(text));
         try {
