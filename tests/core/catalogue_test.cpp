@@ -17,11 +17,11 @@ namespace velmora {
 
 namespace {
 
-using testing::caseName;
-using testing::cycleFailure;
-using testing::expectFields;
-using testing::FieldTexts;
-using testing::withoutPasses;
+using checks::caseName;
+using checks::cycleFailure;
+using checks::expectFields;
+using checks::FieldTexts;
+using checks::withoutPasses;
 
 TEST(Catalogue, HoldsEachIndexOnce)
 {

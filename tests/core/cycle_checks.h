@@ -55,7 +55,7 @@ inline void PrintTo(const RoundingRule& rule, std::ostream* os)
 
 }  // namespace velmora
 
-namespace velmora::testing {
+namespace velmora::checks {
 
 // The same row with no rounding pass on any field: the cycle then returns the
 // texts as the calculation steps (and the mana cap) wrote them.
@@ -134,4 +134,4 @@ inline std::string caseName(int index, std::string_view circle, std::string_view
     return name;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::checks

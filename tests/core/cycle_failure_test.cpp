@@ -3,7 +3,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,12 +15,12 @@
 namespace velmora {
 namespace {
 
-using testing::caseName;
-using testing::cycleFailure;
-using testing::ExpectedFailure;
-using testing::expectFailure;
-using testing::expectFields;
-using testing::FieldTexts;
+using checks::caseName;
+using checks::cycleFailure;
+using checks::ExpectedFailure;
+using checks::expectFailure;
+using checks::expectFields;
+using checks::FieldTexts;
 
 constexpr ExpectedFailure kDivisionByZeroLength{FailureKind::ArithmeticFailure, CycleStep::CastsPer4Hours,
                                                 EntryField::Circle};

@@ -19,10 +19,10 @@
 namespace velmora {
 namespace {
 
-using testing::caseName;
-using testing::expectFields;
-using testing::FieldTexts;
-using testing::withoutPasses;
+using checks::caseName;
+using checks::expectFields;
+using checks::FieldTexts;
+using checks::withoutPasses;
 
 struct WorkedRow {
     int index;
@@ -211,7 +211,7 @@ TEST(CommaSeparator, ComputesAsThePointDoes)
     // number 1.5, its total the text "1.5".
     expectFields(runCalculationCycle(spellRule(5), "", "", ','), {"40", "1,5", "N/A", "1.5"});
     // A point is no separator then: the first formula to read the circle fails on it.
-    const std::optional<CalculationFailure> failure = testing::cycleFailure(benediction, "20.5", "3", ',');
+    const std::optional<CalculationFailure> failure = checks::cycleFailure(benediction, "20.5", "3", ',');
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind(), FailureKind::InvalidNumber);
     EXPECT_EQ(failure->step(), CycleStep::Mana);

@@ -151,7 +151,7 @@ TEST(ReadNumber, ReadsEveryFormOfTheGrammar)
     });
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::quoted(c.text));
+        SCOPED_TRACE(checks::quoted(c.text));
         EXPECT_EQ(readNumber(c.text), c.expected);
         const NumberReading reading = tryReadNumber(c.text);
         EXPECT_FALSE(reading.failure.has_value());
@@ -173,7 +173,7 @@ TEST(ReadNumber, RejectsNonNumbers)
     });
     // clang-format on
     for (std::string_view text : texts) {
-        SCOPED_TRACE(testing::quoted(text));
+        SCOPED_TRACE(checks::quoted(text));
         EXPECT_EQ(readFailure(text), FailureKind::InvalidNumber);
         EXPECT_EQ(tryReadNumber(text).failure, FailureKind::InvalidNumber);
     }
@@ -190,7 +190,7 @@ TEST(ReadNumber, OverflowIsAnArithmeticFailure)
         "1e99999999999999999999",
     });
     for (const std::string& text : texts) {
-        SCOPED_TRACE(testing::quoted(text));
+        SCOPED_TRACE(checks::quoted(text));
         EXPECT_EQ(readFailure(text), FailureKind::ArithmeticFailure);
         EXPECT_EQ(tryReadNumber(text).failure, FailureKind::ArithmeticFailure);
     }
@@ -217,7 +217,7 @@ TEST(ReadNumber, UnderflowReadsAsTheNearestDouble)
     });
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::quoted(c.text));
+        SCOPED_TRACE(checks::quoted(c.text));
         const NumberReading reading = tryReadNumber(c.text);
         EXPECT_FALSE(reading.failure.has_value());
         EXPECT_EQ(reading.value, c.expected);

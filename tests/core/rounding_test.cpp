@@ -34,7 +34,7 @@ struct PassCase {
 void expectPasses(std::span<const PassCase> cases, char separator = kDefaultSeparator)
 {
     for (const PassCase& c : cases) {
-        SCOPED_TRACE(std::string(c.pass.name) + ": " + testing::quoted(c.before));
+        SCOPED_TRACE(std::string(c.pass.name) + ": " + checks::quoted(c.before));
         EXPECT_EQ(applyRoundingPass(c.before, c.pass.rule, separator), c.after);
     }
 }
@@ -125,7 +125,7 @@ TEST(RoundingPass, FailsOnTextThatIsNotANumber)
 {
     const auto texts = std::to_array<std::string_view>({"N/A", "", "abc", "1.5.", "1,5"});
     for (std::string_view text : texts) {
-        SCOPED_TRACE(testing::quoted(text));
+        SCOPED_TRACE(checks::quoted(text));
         try {
             const std::string result = applyRoundingPass(text, kTotalPass);
             ADD_FAILURE() << "returned " << result;
