@@ -166,7 +166,7 @@ TEST(ReadNumber, RejectsNonNumbers)
         "", " ", "   ",
         "abc", "12abc", "1.2.3", "1e", "e5", ".", "-", "+", "+-1", "--1", "- 1", "1 2",
         "1e+", "1e5.5", "1e 5", "12-", "(12)", "1_000",
-        "inf", "-inf", "INF", "nan", "NaN", "infinity", "0x1A", "0x1p3",  // from_chars alone takes these
+        "inf", "-inf", "INF", "nan", "NaN", "infinity", "0x1A", "0x1p3",  // words and hexadecimal are no numbers here
         "1,5",                                                           // a comma where the separator is a point
         "\t12", "12\t", "\n12", "12\n",                                  // only the blank is a blank
         "1\0"sv,
