@@ -23,6 +23,7 @@ struct Field {
     QString caption;  // as the window labels it
     QString noun;     // the value in a sentence
     QString example;
+    QString context;  // what a result was computed for, %1 the quoted text
     const QString& text;
 };
 
@@ -35,7 +36,7 @@ QString retype(const Field& field, const QString& what)
 // separator) is the likely slip, so the advice then shows the separator in use.
 FailureMessage notANumber(const Field& field, EntryField entry, char separator)
 {
-    QString advice = retype(field, QStringLiteral("a number, such as ") + field.example);
+    QString advice = retype(field, QStringLiteral("a number, such as ") + field.example + u',');
     const QChar otherMark = separator == ',' ? u'.' : u',';
     if (field.text.contains(otherMark)) {
         advice += QStringLiteral(" Decimals are written with \"") + QLatin1Char(separator)
@@ -55,8 +56,7 @@ FailureMessage tooLarge(const Field& field, EntryField entry, const QString& res
         return {QStringLiteral("The %1 %2 is too large to compute with.").arg(field.noun, quoted(field.text)),
                 advice, entry};
     }
-    return {QStringLiteral("The %1 for the %2 %3 is too large to compute.")
-                .arg(result, field.noun, quoted(field.text)),
+    return {QStringLiteral("The %1 %2 is too large to compute.").arg(result, field.context.arg(quoted(field.text))),
             advice, entry};
 }
 
@@ -80,9 +80,9 @@ FailureMessage failureMessage(const CalculationFailure& failure, const QString& 
                               const QString& castsText, const QString& spellDescription, char separator)
 {
     const Field circle{QStringLiteral("Circle Level"), QStringLiteral("circle level"), QStringLiteral("20"),
-                       circleText};
+                       QStringLiteral("at circle level %1"), circleText};
     const Field casts{QStringLiteral("Casts"), QStringLiteral("number of casts"), QStringLiteral("3"),
-                      castsText};
+                      QStringLiteral("for %1 casts"), castsText};
     const bool blamesCasts = failure.entry() == EntryField::Casts;
     const Field& field = blamesCasts ? casts : circle;
     const EntryField entry = blamesCasts ? EntryField::Casts : EntryField::Circle;

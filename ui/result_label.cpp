@@ -15,6 +15,7 @@ void ResultLabel::setValue(const QString& value)
         // adjustSize() sizes the label once; it does not follow later texts.
         adjustSize();
     }
+    // A new accessible name sends QAccessible::NameChanged.
     setAccessibleName(caption_ + QStringLiteral(": ") + value);
 }
 

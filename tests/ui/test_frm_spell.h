@@ -1,0 +1,37 @@
+#pragma once
+// The main window's test class; its cases are in test_frm_spell.cpp and
+// test_frm_spell_entries.cpp.
+
+#include <QObject>
+
+class TestFrmSpell : public QObject {
+    Q_OBJECT
+
+private slots:
+    // test_frm_spell.cpp
+    void startState();
+    void windowDecoration();
+    void controlsAtDesignedPlaces_data();
+    void controlsAtDesignedPlaces();
+    void menuBarEntries();
+    void submenusInOrder();
+    void itemsInOrderWithIndices();
+    void choiceThroughMenuAction_data();
+    void choiceThroughMenuAction();
+    void everyItemShowsItsRow();
+    void choiceThroughKeyboard();
+    void typingAfterChoiceChangesNothing();
+    void accessibleNamesCarryCaptionAndValue();
+    void closingEndsTheProgram();
+
+    // test_frm_spell_entries.cpp
+    void tabAndBacktabSelectAll();
+    void mouseClickSelectsAll();
+    void castsLosingFocusSelectsCircle_data();
+    void castsLosingFocusSelectsCircle();
+    void openingTheMenuKeepsCircleSelection();
+    void failureKeepsEveryField_data();
+    void failureKeepsEveryField();
+    void localeDecimalSeparator_data();
+    void localeDecimalSeparator();
+};
