@@ -89,10 +89,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is $(field Architecture)"
 depends=$(field Depends)
 echo "Depends: $depends"
-# dpkg-shlibdeps computes these from the libraries the program links.
+# dpkg-shlibdeps computes the libraries from what the program links; the fonts are
+# listed by hand.
 depends_names=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-  grep -qxF "$lib" <<<"$depends_names" || fail "Depends lacks $lib: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-dejavu-core fonts-dejavu-extra; do
+  grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
 for f in Maintainer Section Priority Description Installed-Size; do
   [ -n "$(field "$f")" ] || fail "no $f field"
