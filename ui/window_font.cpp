@@ -1,16 +1,15 @@
 #include "ui/window_font.h"
 
-#include <QStringList>
+#include <QString>
 
 namespace velmora::ui {
 namespace {
 
-// DejaVu Sans, as the last choice, is wider but still keeps each caption short of
-// the next column.
+// Where the condensed face is missing, fontconfig gives DejaVu Sans, wider but
+// still short of the next column with every caption.
 QFont condensed(int pixelSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(pixelSize);
     return font;
 }

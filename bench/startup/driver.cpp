@@ -1,0 +1,179 @@
+// Starts Velmora's main window and a bare Qt window with a menu bar, alternately,
+// and compares their time from process start to first paint and their peak memory
+// (ru_maxrss); then times spell choices inside one Velmora process.
+//
+//   velmora_bench_startup [--runs N] [--choices N] [--platform offscreen|xcb]
+//
+// The platform is xcb when DISPLAY is set, offscreen otherwise. Medians are printed;
+// the goals are ratios within 1.10 and a choice painted within 5 ms.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double startupMs = 0.0;
+    double peakMiB = 0.0;
+    std::string choiceLine;  // "choice-us median ... " when choices were timed
+};
+
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+Run runOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& platform)
+{
+    std::vector<std::string> environment{"QT_QPA_PLATFORM=" + platform};
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) {
+            environment.emplace_back(*e);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> argStrings{program};
+    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    std::array<int, 2> out{};
+    if (pipe(out.data()) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // Qt's warnings of the offscreen platform are not the benchmark's output.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    pid_t pid = 0;
+    const long long start = monotonicNanoseconds();
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("cannot start " + program);
+    }
+
+    std::string output;
+    std::array<char, 4096> buffer{};
+    for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
+        output.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(program + " failed");
+    }
+
+    Run run;
+    const auto paint = output.find("first-paint-ns ");
+    if (paint == std::string::npos) {
+        throw std::runtime_error(program + " printed no first paint");
+    }
+    const long long painted = std::atoll(output.c_str() + paint + 15);
+    run.startupMs = static_cast<double>(painted - start) / 1e6;
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    const auto choice = output.find("choice-us");
+    if (choice != std::string::npos) {
+        run.choiceLine = output.substr(choice, output.find('\n', choice) - choice);
+    }
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    int runs = 21;
+    int choices = 500;
+    std::string platform = std::getenv("DISPLAY") ? "xcb" : "offscreen";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--runs") {
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        } else if (option == "--choices") {
+            choices = std::max(1, std::atoi(argv[i + 1]));
+        } else if (option == "--platform") {
+            platform = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", option.c_str());
+            return 2;
+        }
+    }
+    const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::string velmora = (here / "velmora_bench_velmora_window").string();
+    const std::string bare = (here / "velmora_bench_bare_window").string();
+
+    try {
+        // One start of each, not counted, fills the file cache.
+        runOnce(velmora, {}, platform);
+        runOnce(bare, {}, platform);
+        std::vector<double> velmoraMs, bareMs, velmoraMiB, bareMiB;
+        for (int i = 0; i < runs; ++i) {
+            const Run v = runOnce(velmora, {}, platform);
+            const Run b = runOnce(bare, {}, platform);
+            velmoraMs.push_back(v.startupMs);
+            bareMs.push_back(b.startupMs);
+            velmoraMiB.push_back(v.peakMiB);
+            bareMiB.push_back(b.peakMiB);
+        }
+        const Run timed = runOnce(velmora, {"--choices", std::to_string(choices)}, platform);
+
+        std::printf("Platform %s, %d starts of each, alternating\n", platform.c_str(), runs);
+        std::printf("Start to first paint, median:  velmora %.1f ms, bare window %.1f ms, ratio %.3f (goal <= 1.10)\n",
+                    median(velmoraMs), median(bareMs), median(velmoraMs) / median(bareMs));
+        // The fastest start is the least disturbed by whatever else the machine runs.
+        std::printf("Start to first paint, fastest: velmora %.1f ms, bare window %.1f ms, ratio %.3f\n",
+                    fastest(velmoraMs), fastest(bareMs), fastest(velmoraMs) / fastest(bareMs));
+        std::printf("Peak memory, median:           velmora %.1f MiB, bare window %.1f MiB, ratio %.3f (goal <= 1.10)\n",
+                    median(velmoraMiB), median(bareMiB), median(velmoraMiB) / median(bareMiB));
+        std::printf("Choice to painted results, %d choices of (307): %s (goal < 5000 us)\n", choices,
+                    timed.choiceLine.c_str());
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+// Velmora's main window, made and shown exactly as ui/main.cpp does, timed to its
+// first paint. With --choices N it then also times N spell choices, from
+// QAction::trigger() to the changed result labels painted, and prints them.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bench/startup/first_paint_probe.h"
+#include "ui/frm_spell.h"
+
+namespace {
+
+// Counts the paint events of the labels it watches.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* widget) { widget->installEventFilter(this); }
+    [[nodiscard]] int paints() const noexcept { return paints_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints_;
+        }
+        return false;
+    }
+
+private:
+    int paints_ = 0;
+};
+
+void timeChoices(velmora::ui::frmSpell& window, int count)
+{
+    auto* circle = window.findChild<QLineEdit*>(QStringLiteral("txtCircle"));
+    auto* casts = window.findChild<QLineEdit*>(QStringLiteral("txtCasts"));
+    auto* bene = window.findChild<QAction*>(QStringLiteral("mnuBene"));
+    PaintCounter counter;
+    // Circle 20 and 40 with 3 casts change all four results of (307) every time.
+    const char* results[] = {"lblMana", "lblLength", "lbl4Hours", "lblTotal"};
+    for (const char* name : results) {
+        counter.watch(window.findChild<QLabel*>(QLatin1String(name)));
+    }
+    casts->setText(QStringLiteral("3"));
+
+    std::vector<double> micros;
+    for (int i = 0; i < count; ++i) {
+        circle->setText(i % 2 == 0 ? QStringLiteral("20") : QStringLiteral("40"));
+        QCoreApplication::processEvents();
+        const int paintsBefore = counter.paints();
+        const long long start = velmora::bench::monotonicNanoseconds();
+        bene->trigger();
+        while (counter.paints() < paintsBefore + 4) {
+            QCoreApplication::processEvents();
+        }
+        micros.push_back(static_cast<double>(velmora::bench::monotonicNanoseconds() - start) / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("choice-us median %.1f p90 %.1f max %.1f\n", micros[micros.size() / 2],
+                micros[micros.size() * 9 / 10], micros.back());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    int choices = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--choices") == 0) {
+            choices = std::atoi(argv[i + 1]);
+        }
+    }
+    QApplication app(argc, argv);
+    velmora::ui::frmSpell window;
+    velmora::bench::FirstPaintProbe probe(&window, [&window, choices] {
+        if (choices > 0) {
+            timeChoices(window, choices);
+        }
+        QCoreApplication::quit();
+    });
+    window.show();
+    return QApplication::exec();
+}
