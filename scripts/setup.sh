@@ -10,7 +10,7 @@ packages=(
   # the core's tests, benchmarks and fuzzer
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # the windows
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # a real display for screenshots and end-to-end tests
   xvfb xauth x11-utils xdotool openbox imagemagick librsvg2-bin
   # the accessibility bus and a screen-reader client
