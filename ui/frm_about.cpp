@@ -103,6 +103,8 @@ void frmAbout::showEvent(QShowEvent* event)
         skipTaskbar(this);
     }
     QDialog::showEvent(event);
+    // Without a window manager nobody else gives the window the keyboard.
+    activateWindow();
 }
 
 }  // namespace velmora::ui

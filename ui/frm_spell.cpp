@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShowEvent>
 
 #include <string_view>
 
@@ -189,6 +190,15 @@ void frmSpell::startUp()
     txtCircle->selectAll();
 }
 
+// A window manager gives a new window the keyboard; without one nobody does, and
+// Tab, Alt+S and the focus-in selection would not work. Asking for it is harmless
+// under a window manager.
+void frmSpell::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    activateWindow();
+}
+
 void frmSpell::chooseSpell(QAction* action)
 {
     bool isItem = false;
@@ -233,10 +243,12 @@ void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& r
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QDialog::finished, this, &frmSpell::returnToFieldToFix);
     box->open();
+    box->activateWindow();
 }
 
 void frmSpell::returnToFieldToFix()
 {
+    activateWindow();
     if (fieldToFix_) {
         fieldToFix_->setFocus(Qt::OtherFocusReason);
         fieldToFix_->selectAll();
@@ -255,7 +267,6 @@ void frmSpell::openAbout()
 void frmSpell::aboutClosed()
 {
     show();
-    activateWindow();
 }
 
 }  // namespace velmora::ui

@@ -38,6 +38,9 @@ class frmSpell : public QMainWindow {
 public:
     explicit frmSpell(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
     void createMenus();
