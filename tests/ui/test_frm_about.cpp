@@ -104,11 +104,14 @@ void TestFrmAbout::layout()
     QVERIFY(description->width() <= 199);
     QCOMPARE(child<QLabel>(&about, "picIcon")->pixmap().size(), QSize(58, 60));
 
-    // The etched line: one grey pixel over two white ones.
+    // The etched line: one grey pixel over two white ones, each row sampled in
+    // its middle, in device pixels at any device pixel ratio.
     const QImage line = about.findChild<QWidget*>(QStringLiteral("Line1"))->grab().toImage();
-    QCOMPARE(line.pixelColor(100, 0), QColor(128, 128, 128));
-    QCOMPARE(line.pixelColor(100, 1), QColor(Qt::white));
-    QCOMPARE(line.pixelColor(100, 2), QColor(Qt::white));
+    const qreal ratio = line.devicePixelRatio();
+    const auto row = [&](int y) { return line.pixelColor(int(100 * ratio), int((y + 0.5) * ratio)); };
+    QCOMPARE(row(0), QColor(128, 128, 128));
+    QCOMPARE(row(1), QColor(Qt::white));
+    QCOMPARE(row(2), QColor(Qt::white));
 }
 
 void TestFrmAbout::dialogDecoration()
