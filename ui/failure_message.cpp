@@ -56,7 +56,8 @@ FailureMessage tooLarge(const Field& field, EntryField entry, const QString& res
         return {QStringLiteral("The %1 %2 is too large to compute with.").arg(field.noun, quoted(field.text)),
                 advice, entry};
     }
-    return {QStringLiteral("The %1 %2 is too large to compute.").arg(result, field.context.arg(quoted(field.text))),
+    return {QStringLiteral("The %1 %2 is too large to compute.")
+                .arg(result, field.context.arg(quoted(field.text))),
             advice, entry};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/frm_spell.h"
 
+#include <string_view>
+
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
@@ -9,8 +11,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShowEvent>
-
-#include <string_view>
 
 #include "core/catalogue.h"
 #include "core/cycle.h"
@@ -109,14 +109,14 @@ void frmSpell::createControls()
     txtCasts = entry("txtCasts", QStringLiteral("Casts"), twips::rect(1920, 1440, 1455, 495), client);
     Label3->setBuddy(txtCasts);
     Label6 = caption("Label6", QStringLiteral("Total Time:"), twips::point(1920, 2160), client);
-    lblTotal = result("lblTotal", QStringLiteral("Total Time"), Sizing::Fixed, twips::rect(1920, 2520, 525, 195),
-                      client);
+    lblTotal = result("lblTotal", QStringLiteral("Total Time"), Sizing::Fixed,
+                      twips::rect(1920, 2520, 525, 195), client);
     Label4 = caption("Label4", QStringLiteral("Minutes"), twips::point(2400, 2520), client);
 
     // Right column: mana and length per cast.
     Label8 = caption("Label8", QStringLiteral("Mana / Cast:"), twips::point(3600, 0), client);
-    lblMana = result("lblMana", QStringLiteral("Mana / Cast"), Sizing::ToText, twips::rect(3600, 360, 1050, 195),
-                     client);
+    lblMana = result("lblMana", QStringLiteral("Mana / Cast"), Sizing::ToText,
+                     twips::rect(3600, 360, 1050, 195), client);
     Label7 = caption("Label7", QStringLiteral("Length / Cast:"), twips::point(3600, 1080), client);
     lblLength = result("lblLength", QStringLiteral("Length / Cast"), Sizing::Fixed,
                        twips::rect(3600, 1440, 525, 195), client);
@@ -228,8 +228,8 @@ void frmSpell::showResults(const ResultTexts& texts)
     lblTotal->setValue(fromUtf8(texts.total));
 }
 
-void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
-                           const QString& castsText, char separator)
+void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& rule,
+                           const QString& circleText, const QString& castsText, char separator)
 {
     const FailureMessage message =
         failureMessage(failure, circleText, castsText, fromUtf8(rule.description), separator);

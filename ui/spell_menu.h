@@ -12,13 +12,13 @@ namespace velmora::ui {
 struct SpellMenuItem {
     std::string_view name;  // the QAction's objectName
     std::string_view caption;
-    int index;              // the catalogue row the item computes
+    int index;  // the catalogue row the item computes
 };
 
 struct SpellSubmenu {
     std::string_view name;  // the QMenu's objectName
     std::string_view caption;
-    bool shown;             // false: hidden and disabled, so it can never be chosen
+    bool shown;  // false: hidden and disabled, so it can never be chosen
     std::span<const SpellMenuItem> items;
 };
 

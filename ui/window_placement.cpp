@@ -42,7 +42,8 @@ void WindowPlacement::apply()
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_ && !refitPending_
-        && (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        && (event->type() == QEvent::Show || event->type() == QEvent::Move
+            || event->type() == QEvent::Resize)) {
         refitPending_ = true;
         QTimer::singleShot(0, this, &WindowPlacement::refitIfFramed);
     }

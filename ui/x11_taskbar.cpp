@@ -1,12 +1,12 @@
 #include "ui/x11_taskbar.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
 
 namespace velmora::ui {
 namespace {

@@ -7,21 +7,20 @@
 // The platform is xcb when DISPLAY is set, offscreen otherwise. Medians are printed;
 // the goals are ratios within 1.10 and a choice painted within 5 ms.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -41,7 +40,8 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-Run runOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& platform)
+Run runOnce(const std::string& program, const std::vector<std::string>& arguments,
+            const std::string& platform)
 {
     std::vector<std::string> environment{"QT_QPA_PLATFORM=" + platform};
     for (char** e = environ; *e; ++e) {
@@ -162,12 +162,14 @@ int main(int argc, char* argv[])
         const Run timed = runOnce(velmora, {"--choices", std::to_string(choices)}, platform);
 
         std::printf("Platform %s, %d starts of each, alternating\n", platform.c_str(), runs);
-        std::printf("Start to first paint, median:  velmora %.1f ms, bare window %.1f ms, ratio %.3f (goal <= 1.10)\n",
+        std::printf("Start to first paint, median:  velmora %.1f ms, bare window %.1f ms, ratio %.3f (goal "
+                    "<= 1.10)\n",
                     median(velmoraMs), median(bareMs), median(velmoraMs) / median(bareMs));
         // The fastest start is the least disturbed by whatever else the machine runs.
         std::printf("Start to first paint, fastest: velmora %.1f ms, bare window %.1f ms, ratio %.3f\n",
                     fastest(velmoraMs), fastest(bareMs), fastest(velmoraMs) / fastest(bareMs));
-        std::printf("Peak memory, median:           velmora %.1f MiB, bare window %.1f MiB, ratio %.3f (goal <= 1.10)\n",
+        std::printf("Peak memory, median:           velmora %.1f MiB, bare window %.1f MiB, ratio %.3f (goal "
+                    "<= 1.10)\n",
                     median(velmoraMiB), median(bareMiB), median(velmoraMiB) / median(bareMiB));
         std::printf("Choice to painted results, %d choices of (307): %s (goal < 5000 us)\n", choices,
                     timed.choiceLine.c_str());

@@ -4,15 +4,15 @@
 // (painting and flushing it), prints the CLOCK_MONOTONIC time on stdout and ends
 // the program. The driver started its clock just before it started the program.
 
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
-#include <ctime>
-#include <functional>
 
 namespace velmora::bench {
 

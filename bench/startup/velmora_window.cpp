@@ -2,16 +2,16 @@
 // first paint. With --choices N it then also times N spell choices, from
 // QAction::trigger() to the changed result labels painted, and prints them.
 
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "bench/startup/first_paint_probe.h"
 #include "ui/frm_spell.h"

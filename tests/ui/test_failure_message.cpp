@@ -100,8 +100,9 @@ void TestFailureMessage::message()
     QFETCH(QString, informative);
     QFETCH(EntryField, field);
 
-    const velmora::ui::FailureMessage message = velmora::ui::failureMessage(
-        CalculationFailure(kind, step, entry), circle, casts, QStringLiteral("(613) Self Control"), separator);
+    const velmora::ui::FailureMessage message =
+        velmora::ui::failureMessage(CalculationFailure(kind, step, entry), circle, casts,
+                                    QStringLiteral("(613) Self Control"), separator);
     QCOMPARE(message.text, text);
     QCOMPARE(message.informative, informative);
     QCOMPARE(message.field, field);
@@ -113,8 +114,8 @@ void TestFailureMessage::longTextIsQuotedByItsBeginning()
     const velmora::ui::FailureMessage message = velmora::ui::failureMessage(
         CalculationFailure(FailureKind::InvalidNumber, CycleStep::Mana, EntryField::Circle), pasted,
         QStringLiteral("3"), QStringLiteral("(307) Benediction"), '.');
-    QCOMPARE(message.text,
-             QStringLiteral("The circle level \"") + QString(40, u'x') + QStringLiteral("\u2026\" is not a number."));
+    QCOMPARE(message.text, QStringLiteral("The circle level \"") + QString(40, u'x')
+                               + QStringLiteral("\u2026\" is not a number."));
 }
 
 QTEST_MAIN(TestFailureMessage)

@@ -3,6 +3,8 @@
 // accessibility and closing. The entry fields' focus rules, failures and the
 // decimal separator are in test_frm_spell_entries.cpp.
 
+#include "tests/ui/test_frm_spell.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +19,6 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "tests/ui/expected_menu.h"
-#include "tests/ui/test_frm_spell.h"
 #include "tests/ui/window_lookup.h"
 #include "ui/frm_spell.h"
 
@@ -39,7 +40,6 @@ void setEntries(frmSpell& window, const QString& circle, const QString& casts)
 }
 
 }  // namespace
-
 
 void TestFrmSpell::startState()
 {
@@ -138,7 +138,8 @@ void TestFrmSpell::controlsAtDesignedPlaces()
     auto* control = window.findChild<QWidget*>(name);
     QVERIFY(control);
     QVERIFY(control->isVisible());
-    const QRect expected(designed.left() / 15, designed.top() / 15, designed.width() / 15, designed.height() / 15);
+    const QRect expected(designed.left() / 15, designed.top() / 15, designed.width() / 15,
+                         designed.height() / 15);
 
     // Places are relative to the client area below the menu bar.
     QCOMPARE(control->parentWidget(), window.centralWidget());
@@ -150,7 +151,8 @@ void TestFrmSpell::controlsAtDesignedPlaces()
         // Sized to its text, and the text fits the width it was designed with.
         QCOMPARE(control->size(), control->sizeHint());
         QVERIFY2(control->width() <= expected.width(),
-                 qPrintable(QStringLiteral("%1 px wide, designed %2").arg(control->width()).arg(expected.width())));
+                 qPrintable(
+                     QStringLiteral("%1 px wide, designed %2").arg(control->width()).arg(expected.width())));
     } else {
         QCOMPARE(control->size(), expected.size());
     }
@@ -378,7 +380,8 @@ void TestFrmSpell::accessibleNamesCarryCaptionAndValue()
     setEntries(window, QStringLiteral("20"), QStringLiteral("3"));
     child<QAction>(&window, "mnuBene")->trigger();
     for (const Case& c : cases) {
-        QCOMPARE(accessibleName(window.findChild<QWidget*>(QLatin1String(c.name))), QLatin1String(c.after307));
+        QCOMPARE(accessibleName(window.findChild<QWidget*>(QLatin1String(c.name))),
+                 QLatin1String(c.after307));
     }
 }
 

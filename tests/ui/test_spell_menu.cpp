@@ -1,10 +1,10 @@
 // The menu table against the expected menu and the catalogue: every index once,
 // and each caption the description of its row except where the two differ.
 
-#include <QTest>
-
 #include <set>
 #include <string_view>
+
+#include <QTest>
 
 #include "core/catalogue.h"
 #include "tests/ui/expected_menu.h"
