@@ -12,7 +12,7 @@ packages=(
   # the windows
   qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # a real display for screenshots and end-to-end tests
-  xvfb xauth x11-utils xdotool openbox imagemagick librsvg2-bin
+  xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin
   # the accessibility bus and a screen-reader client
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # a comma-decimal locale for tests

@@ -15,7 +15,7 @@ source "$here/x_session.sh"
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 readonly python=/usr/bin/python3  # Debian's, where python3-pyatspi lives
 
-require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send
+require_commands Xvfb xauth mcookie openbox wmctrl xdotool xprop dbus-daemon dbus-send
 [ -x "$bus_launcher" ] || skip "no $bus_launcher (at-spi2-core)"
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi (python3-pyatspi)"
 [ -x "$velmora" ] || fail "no program at $velmora"
@@ -63,8 +63,7 @@ wait "$walker" || walk_status=$?
 main=$(windows_of "$velmora_pid" Velmora)
 [ "$(wc -w <<<"$main")" -eq 1 ] || fail "not one visible main window: '$main'"
 note "closing the main window through the window manager"
-close_through_wm "$main"
-wait_for_exit "$velmora_pid" 10
+close_through_wm "$velmora_pid" "$main"
 [ "$exit_status" -eq 0 ] || fail "Velmora ended with status $exit_status"
 note "Velmora ended with status 0"
 echo "PASS: end-to-end through the accessibility bus"

@@ -14,7 +14,7 @@ readonly outer_width=342 outer_height=240
 # An odd screen, so that centring has a half pixel to round.
 readonly screen_width=1153 screen_height=865
 
-require_commands Xvfb xauth mcookie openbox xdotool xprop xwininfo
+require_commands Xvfb xauth mcookie openbox wmctrl xdotool xprop xwininfo
 [ -x "$velmora" ] || fail "no program at $velmora"
 begin_session 90
 start_display "$screen_width" "$screen_height"
@@ -47,6 +47,10 @@ outer_geometry() {
 # "left right top bottom" as the window manager announces its frame.
 frame_extents() {
   xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
+}
+
+is_framed() {
+  [ -n "$(frame_extents "$1")" ]
 }
 
 is_viewable() {
@@ -92,7 +96,7 @@ velmora_pid=$program_pid
 wait_until 20 "Velmora shows its main window" windows_of "$velmora_pid" Velmora
 main=$(windows_of "$velmora_pid" Velmora)
 [ "$(wc -w <<<"$main")" -eq 1 ] || fail "more than one visible window titled Velmora: $main"
-wait_until 10 "openbox has framed the main window" frame_extents "$main"
+wait_until 10 "openbox has framed the main window" is_framed "$main"
 
 note "main window: waiting for the outer size ${outer_width} x ${outer_height}, centred"
 if ! poll_until 10 placed_as_designed "$main" "$outer_width" "$outer_height"; then
@@ -120,7 +124,7 @@ if grep -q 'window id' <<<"$transient"; then
   [ "$((owner))" -eq "$((main))" ] || note "About is transient for $owner, not for the main window $main"
 fi
 
-wait_until 10 "openbox has framed the About window" frame_extents "$about"
+wait_until 10 "openbox has framed the About window" is_framed "$about"
 read -r _ _ about_width about_height < <(outer_geometry "$(frame_of "$about")")
 if ! poll_until 10 placed_as_designed "$about" "$about_width" "$about_height"; then
   fail "About window not centred: $(describe "$about") on ${screen_width} x ${screen_height}"
@@ -140,8 +144,7 @@ note "main window again: $(describe "$main")"
 kill -0 "$velmora_pid" 2>/dev/null || fail "Velmora ended when About closed"
 
 note "closing the main window through the window manager"
-close_through_wm "$main"
-wait_for_exit "$velmora_pid" 10
+close_through_wm "$velmora_pid" "$main"
 [ "$exit_status" -eq 0 ] || fail "Velmora ended with status $exit_status"
 note "Velmora ended with status 0"
 echo "PASS: window manager test"

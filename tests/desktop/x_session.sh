@@ -163,21 +163,24 @@ start_program() {
 # wait_for_exit PID SECONDS: waits for PID to end, and sets $exit_status.
 wait_for_exit() {
   local pid=$1 seconds=$2
-  local tries=$((seconds * 10))
-  while kill -0 "$pid" 2>/dev/null && ((tries-- > 0)); do
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "process $pid still running ${seconds} s after its window was closed"
+  poll_until "$seconds" sh -c "! kill -0 $pid" || return 1
   exit_status=0
   wait "$pid" || exit_status=$?
 }
 
-# Closes a window the way its title bar's close button does: the window manager
-# sends it WM_DELETE_WINDOW (openbox binds Alt+F4 to that).
+# close_through_wm PID WINDOW: closes WINDOW as its title bar's close button or a
+# task bar's Close does: _NET_CLOSE_WINDOW asks the window manager, which sends the
+# window WM_DELETE_WINDOW. Then waits for process PID to end; its status is then in
+# $exit_status. (A key press such as Alt+F4 would depend on which window the window
+# manager thinks has the focus at that instant.)
 close_through_wm() {
-  local window=$1
-  xdotool windowactivate --sync "$window"
-  xdotool key --clearmodifiers alt+F4
+  local pid=$1 window=$2
+  wmctrl -i -c "$window"
+  wait_for_exit "$pid" 10 && return 0
+  echo "still running 10 s after _NET_CLOSE_WINDOW; window $window:" \
+    "$(xwininfo -id "$window" 2>&1 | grep -E 'Map State|error' | tr -s ' ')," \
+    "$(xprop -id "$window" WM_PROTOCOLS 2>&1)" >&2
+  fail "process $pid did not end when its window was closed"
 }
 
 show_logs() {
