@@ -56,7 +56,10 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-Outcome failed(FailureKind kind, CycleStep step, EntryField entry) { return {std::nullopt, kind, step, entry}; }
+Outcome failed(FailureKind kind, CycleStep step, EntryField entry)
+{
+    return {std::nullopt, kind, step, entry};
+}
 
 std::string describe(const Outcome& outcome)
 {
@@ -109,8 +112,7 @@ class CycleChecks {
 public:
     CycleChecks(const SpellRule& rule, std::string_view circle, std::string_view casts)
         : rule_(rule), circle_(circle), casts_(casts)
-    {
-    }
+    {}
 
     void checkAll() const
     {
@@ -229,7 +231,8 @@ private:
             // Only the total reads the casts; a step before it may fail first.
             const Outcome noCasts = run(circle_, "0");
             const bool failsBefore = !noCasts.texts && noCasts.step != CycleStep::Total
-                                     && noCasts.step != CycleStep::ManaCap && noCasts.step != CycleStep::Rounding;
+                                     && noCasts.step != CycleStep::ManaCap
+                                     && noCasts.step != CycleStep::Rounding;
             expect(outcome == (failsBefore ? noCasts : failed(*failure, CycleStep::Total, EntryField::Casts)),
                    "a casts text that does not read fails at the total, unless a step before fails", outcome);
         }
@@ -277,6 +280,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const SpellRule& rule = velmora::spellRule(data[0] % static_cast<int>(velmora::kSpellCount));
+    // libFuzzer hands over bytes; the functions under test read them as text.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view entries(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::size_t newline = entries.find('\n');
     const std::string_view circle = entries.substr(0, newline);

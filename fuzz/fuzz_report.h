@@ -3,8 +3,8 @@
 // what the input was, then abort, so that libFuzzer keeps the input as a crash
 // artifact. A plain crash is not the only fault they look for.
 
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -33,9 +33,8 @@ inline std::string quoted(std::string_view text)
 [[noreturn]] inline void brokenInvariant(std::string_view expected, const std::string& input,
                                          const std::string& observed)
 {
-    std::fprintf(stderr, "\n== Broken invariant: %.*s\n   input:    %s\n   observed: %s\n",
-                 static_cast<int>(expected.size()), expected.data(), input.c_str(), observed.c_str());
-    std::fflush(stderr);
+    std::cerr << "\n== Broken invariant: " << expected << "\n   input:    " << input
+              << "\n   observed: " << observed << std::endl;
     std::abort();
 }
 

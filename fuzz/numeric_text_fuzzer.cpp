@@ -51,8 +51,8 @@ constexpr std::string_view kBeyondRangeText = "1.79769313486232E+308";
 std::string show(double value)
 {
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return std::string(buffer.data(), end);
+    char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return {buffer.data(), end};
 }
 
 std::string show(const NumberReading& reading)
@@ -63,7 +63,10 @@ std::string show(const NumberReading& reading)
     return *reading.failure == FailureKind::InvalidNumber ? "InvalidNumber" : "ArithmeticFailure";
 }
 
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 bool sameReading(const NumberReading& a, const NumberReading& b)
 {
@@ -95,12 +98,13 @@ public:
         }
         const auto shape = velmora::fuzz::decimalShape(input_, separator);
         if (shape && shape->significantDigits <= 15) {
-            const NumberReading back = velmora::tryReadNumber(velmora::writeNumber(reading.value, separator),
-                                                              separator);
+            const NumberReading back =
+                velmora::tryReadNumber(velmora::writeNumber(reading.value, separator), separator);
             expect(!back.failure && back.value == reading.value,
-                   "writeNumber of a reading with at most 15 significant digits reads back to it",
-                   [&] { return show(reading) + ", written " + velmora::writeNumber(reading.value, separator)
-                                + " " + show(back); });
+                   "writeNumber of a reading with at most 15 significant digits reads back to it", [&] {
+                       return show(reading) + ", written " + velmora::writeNumber(reading.value, separator)
+                              + " " + show(back);
+                   });
         }
         checkWriting(reading.value);
         checkPasses(reading.value, separator);
@@ -119,7 +123,8 @@ public:
         if (!std::isfinite(value)) {
             try {
                 const std::string text = velmora::writeNumber(value);
-                expect(false, "a value that is not finite is never written", [&] { return text; });
+                expect(false, "a value that is not finite is never written",
+                       [&] { return std::string(text); });
             } catch (const CalculationFailure& failure) {
                 expect(failure.kind() == FailureKind::ArithmeticFailure,
                        "writing a value that is not finite is ArithmeticFailure",
@@ -198,14 +203,14 @@ private:
         const auto shape = velmora::fuzz::decimalShape(input_, separator);
         const auto observed = [&] { return std::string("separator ") + separator + ", " + show(reading); };
         if (!shape) {
-            expect(reading.failure == FailureKind::InvalidNumber, "a text outside the grammar is InvalidNumber",
-                   observed);
+            expect(reading.failure == FailureKind::InvalidNumber,
+                   "a text outside the grammar is InvalidNumber", observed);
             return;
         }
         expect(reading.failure != FailureKind::InvalidNumber, "a text in the grammar is a number", observed);
         if (shape->zero) {
-            expect(!reading.failure && reading.value == 0.0, "zero digits read as zero, whatever the exponent",
-                   observed);
+            expect(!reading.failure && reading.value == 0.0,
+                   "zero digits read as zero, whatever the exponent", observed);
             return;
         }
         // 10^308 is below the largest double and 10^309 above it.
@@ -277,6 +282,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // libFuzzer hands over bytes; the functions under test read them as text.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const NumericTextChecks checks(input);
     checks.checkReading('.');

@@ -2,7 +2,6 @@
 // the entries of the worked example: circle 20, casts 3.
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <string_view>
 

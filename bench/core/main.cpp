@@ -8,9 +8,9 @@
 // otherwise (--benchmark_repetitions=..., --benchmark_filter=Cycle and the other
 // Google Benchmark flags). It ends with a summary of the figures against the goals.
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,19 +22,15 @@ int main(int argc, char** argv)
 {
     std::vector<char*> args(argv, argv + argc);
     const auto given = [&](std::string_view flag) {
-        for (const char* arg : args) {
-            if (std::string_view(arg).starts_with(flag)) {
-                return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(args,
+                                   [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
     };
     // Medians of short repetitions, so that the spread between runs shows and the
     // whole program takes about a minute; each one only where the command line does
     // not say otherwise.
-    std::array<std::string, 4> defaults{"--benchmark_repetitions=9",
-                                        "--benchmark_enable_random_interleaving=true",
-                                        "--benchmark_display_aggregates_only=true", "--benchmark_min_time=0.1"};
+    std::array<std::string, 4> defaults{
+        "--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+        "--benchmark_display_aggregates_only=true", "--benchmark_min_time=0.1"};
     for (std::string& flag : defaults) {
         if (!given(flag.substr(0, flag.find('=')))) {
             args.push_back(flag.data());

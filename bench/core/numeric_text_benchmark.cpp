@@ -2,9 +2,8 @@
 // same values: results the cycle typically writes, and the exponent forms. Each
 // iteration converts the whole set, so the two sides of a ratio do the same work.
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -32,6 +31,7 @@ constexpr std::array kValues{
 std::vector<std::string> writtenTexts()
 {
     std::vector<std::string> texts;
+    texts.reserve(kValues.size());
     for (const double value : kValues) {
         texts.push_back(velmora::writeNumber(value));
     }

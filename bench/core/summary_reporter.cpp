@@ -1,13 +1,11 @@
 #include "bench/core/summary_reporter.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
+#include <iomanip>
+#include <ios>
 #include <string>
-#include <utility>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace velmora::bench {
 namespace {
@@ -19,7 +17,9 @@ double nanoseconds(const benchmark::BenchmarkReporter::Run& run)
 
 }  // namespace
 
-SummaryReporter::SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+SummaryReporter::SummaryReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular)
+{}
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs)
 {
@@ -39,43 +39,42 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs)
 
 void SummaryReporter::printSummary(std::ostream& out) const
 {
-    std::vector<std::pair<std::string, Figure>> cycles;
+    std::vector<Figure> cycles;
     for (const auto& [name, figure] : figures_) {
         if (name.starts_with("Cycle/")) {
-            cycles.emplace_back(name, figure);
+            cycles.push_back(figure);
         }
     }
-    std::array<char, 256> line{};
-    out << "\nSummary: CPU time per call, the median of the repetitions. Goals: a whole cycle\n"
+    const std::ios::fmtflags flags = out.flags();
+    const std::streamsize precision = out.precision();
+    out << std::fixed
+        << "\nSummary: CPU time per call, the median of the repetitions. Goals: a whole cycle\n"
            "under 1000 ns for every row; writeNumber and readNumber within 1.5 times of\n"
            "to_chars and from_chars.\n";
     if (!cycles.empty()) {
-        std::sort(cycles.begin(), cycles.end(),
-                  [](const auto& a, const auto& b) { return a.second.nanoseconds < b.second.nanoseconds; });
-        const auto& fastest = cycles.front();
-        const auto& slowest = cycles.back();
-        const auto& middle = cycles[cycles.size() / 2];
-        std::snprintf(line.data(), line.size(),
-                      "  calculation cycle over %zu rows: fastest %.0f ns (%s), median %.0f ns, "
-                      "slowest %.0f ns (%s)\n",
-                      cycles.size(), fastest.second.nanoseconds, fastest.second.label.c_str(),
-                      middle.second.nanoseconds, slowest.second.nanoseconds, slowest.second.label.c_str());
-        out << line.data();
+        std::ranges::sort(cycles, {}, &Figure::nanoseconds);
+        const Figure& fastest = cycles.front();
+        const Figure& slowest = cycles.back();
+        out << std::setprecision(0) << "  calculation cycle over " << cycles.size() << " rows: fastest "
+            << fastest.nanoseconds << " ns (" << fastest.label << "), median "
+            << cycles[cycles.size() / 2].nanoseconds << " ns, slowest " << slowest.nanoseconds << " ns ("
+            << slowest.label << ")\n";
     }
-    const auto ratio = [&](const char* ours, const char* bare) {
+    const auto ratio = [&](const std::string& ours, const std::string& bare) {
         const auto a = figures_.find(ours);
         const auto b = figures_.find(bare);
-        if (a == figures_.end() || b == figures_.end()) {
-            return;
+        if (a != figures_.end() && b != figures_.end()) {
+            out << "  " << ours << " / " << bare << ": " << std::setprecision(2)
+                << a->second.nanoseconds / b->second.nanoseconds << " (" << std::setprecision(1)
+                << a->second.nanoseconds << " ns against " << b->second.nanoseconds
+                << " ns a set of values)\n";
         }
-        std::snprintf(line.data(), line.size(), "  %s / %s: %.2f (%.1f ns against %.1f ns a set of values)\n",
-                      ours, bare, a->second.nanoseconds / b->second.nanoseconds, a->second.nanoseconds,
-                      b->second.nanoseconds);
-        out << line.data();
     };
     ratio("WriteNumber", "ToChars");
     ratio("FormatNumber", "ToChars");
     ratio("ReadNumber", "FromChars");
+    out.flags(flags);
+    out.precision(precision);
 }
 
 }  // namespace velmora::bench

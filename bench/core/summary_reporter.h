@@ -4,7 +4,6 @@
 // text functions cost over the standard conversions they wrap.
 
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <ostream>
 #include <string>
