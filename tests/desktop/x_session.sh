@@ -67,7 +67,7 @@ begin_session() {
   session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
   trap stop_session EXIT
   trap 'echo "FAIL: interrupted" >&2; exit 1' INT
-  trap 'echo "FAIL: no result within ${deadline} s" >&2; exit 1' TERM
+  trap "echo 'FAIL: no result within ${deadline} s' >&2; exit 1" TERM
   (
     trap 'kill "$sleeper" 2>/dev/null; wait "$sleeper"; exit 0' TERM
     sleep "$deadline" &
