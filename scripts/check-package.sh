@@ -25,9 +25,9 @@ echo "version $version"
 # What the install rules must put under the prefix, relative to it.
 expected=(
   bin/velmora
-  share/applications/$app_id.desktop
-  share/metainfo/$app_id.metainfo.xml
-  share/icons/hicolor/scalable/apps/$app_id.svg
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/velmora.1.gz
   share/doc/velmora/copyright
   share/doc/velmora/changelog.gz

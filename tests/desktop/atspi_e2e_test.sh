@@ -17,7 +17,9 @@ readonly python=/usr/bin/python3  # Debian's, where python3-pyatspi lives
 
 require_commands Xvfb xauth mcookie openbox wmctrl xdotool xprop dbus-daemon dbus-send
 [ -x "$bus_launcher" ] || skip "no $bus_launcher (at-spi2-core)"
-[ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi (python3-pyatspi)"
+if ! [ -x "$python" ] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  skip "$python cannot import pyatspi (python3-pyatspi)"
+fi
 [ -x "$velmora" ] || fail "no program at $velmora"
 begin_session 150
 start_display 1024 768

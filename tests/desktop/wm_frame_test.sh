@@ -85,8 +85,9 @@ check_extents_agree() {
   read -r left right top bottom < <(frame_extents "$window")
   read -r cw ch < <(xwininfo -id "$window" | awk -F: '/^ *Width/ {w = $2 + 0} /^ *Height/ {h = $2 + 0} END {print w, h}')
   read -r x y w h < <(outer_geometry "$(frame_of "$window")")
-  [ "$((cw + left + right))" -eq "$w" ] && [ "$((ch + top + bottom))" -eq "$h" ] ||
+  if [ "$((cw + left + right))" -ne "$w" ] || [ "$((ch + top + bottom))" -ne "$h" ]; then
     fail "frame $w x $h, but client $cw x $ch with extents $left $right $top $bottom"
+  fi
 }
 
 note "starting $velmora"

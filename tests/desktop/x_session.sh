@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X display, window manager and D-Bus session for the desktop tests.
 # Sourced by the test scripts; every process started through it is stopped when the
 # script exits, whether it passes, fails, is interrupted or runs out of time.
@@ -67,6 +68,7 @@ begin_session() {
   session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-desktop.XXXXXX")
   trap stop_session EXIT
   trap 'echo "FAIL: interrupted" >&2; exit 1' INT
+  # shellcheck disable=SC2064 # the deadline is written into the trap now, on purpose
   trap "echo 'FAIL: no result within ${deadline} s' >&2; exit 1" TERM
   (
     trap 'kill "$sleeper" 2>/dev/null; wait "$sleeper"; exit 0' TERM
@@ -117,7 +119,8 @@ start_display() {
     -screen 0 "${width}x${height}x24" 5>"$session_dir/display" 2>"$session_dir/xvfb.log" &
   session_pids+=($!)
   wait_until 20 "Xvfb has a display" test -s "$session_dir/display"
-  export DISPLAY=":$(cat "$session_dir/display")"
+  DISPLAY=":$(cat "$session_dir/display")"
+  export DISPLAY
   xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
   wait_until 10 "$DISPLAY answers" xprop -root _NET_SUPPORTED
   note "Xvfb on $DISPLAY, ${width} x ${height}"
@@ -160,12 +163,16 @@ start_program() {
   session_pids+=("$program_pid")
 }
 
-# wait_for_exit PID SECONDS: waits for PID to end, and sets $exit_status.
+# wait_for_exit PID SECONDS: waits for PID to end, and sets $exit_status for the
+# calling script.
 wait_for_exit() {
   local pid=$1 seconds=$2
   poll_until "$seconds" sh -c "! kill -0 $pid" || return 1
-  exit_status=0
-  wait "$pid" || exit_status=$?
+  # shellcheck disable=SC2034 # read by the scripts that source this file
+  {
+    exit_status=0
+    wait "$pid" || exit_status=$?
+  }
 }
 
 # close_through_wm PID WINDOW: closes WINDOW as its title bar's close button or a
