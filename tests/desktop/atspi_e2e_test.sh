@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Velmora as a screen reader sees it. Starts a private desktop session (Xvfb,
 # openbox, a session bus and the AT-SPI accessibility bus of at-spi2-core), turns
-# the screen-reader flag on the way a screen reader does, starts Velmora, and has
-# atspi_walk.py drive it through the accessibility tree alone. Then closes the main
-# window through the window manager and checks that Velmora ends with status 0.
+# the screen-reader flag on the way a screen reader does, starts the client
+# atspi_walk.py and then Velmora, and has the client drive Velmora through the
+# accessibility tree alone. Then closes the main window through the window manager
+# and checks that Velmora ends with status 0.
 #
 # Usage: atspi_e2e_test.sh PATH-TO-VELMORA VERSION
 set -euo pipefail
@@ -49,15 +50,19 @@ a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
   string:ScreenReaderEnabled variant:boolean:true >/dev/null
 note "accessibility bus $(a11y org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')"
 
+# Like a screen reader, the client listens before the application starts.
+"$python" "$here/atspi_walk.py" "$session_dir/walker-ready" "$session_dir/velmora.pid" "$version" &
+walker=$!
+session_pids+=("$walker")
+wait_until 20 "the accessibility client is listening" test -s "$session_dir/walker-ready"
+
 # Velmora must find the accessibility bus through the session bus: with
 # AT_SPI_BUS_ADDRESS set, Qt 6.4 connects to it but never registers its application.
 note "starting $velmora"
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
 velmora_pid=$program_pid
+echo "$velmora_pid" >"$session_dir/velmora.pid"
 
-"$python" "$here/atspi_walk.py" "$velmora_pid" "$version" &
-walker=$!
-session_pids+=("$walker")
 walk_status=0
 wait "$walker" || walk_status=$?
 [ "$walk_status" -eq 0 ] || fail "the accessibility walk failed (status $walk_status)"

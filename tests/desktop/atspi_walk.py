@@ -5,16 +5,22 @@ them, chooses spells through the menu items' accessible actions, reads the
 results, the failure message and the About window, and checks that the main
 window comes back unchanged.
 
-Run by atspi_e2e_test.sh, which starts the display, the buses and Velmora.
+Run by atspi_e2e_test.sh, which starts the display and the buses. Like a screen
+reader, the client is listening before the application starts: it writes the
+file READY once its event listener is registered, and then waits for the file
+PID-FILE, which names the process of the Velmora that was started then.
 Exits 0 when every step passed, 1 at the first that did not.
 
-Usage: atspi_walk.py PID VERSION
+Usage: atspi_walk.py READY PID-FILE VERSION
 """
+
+import pathlib
 
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 STEP_TIMEOUT = 10.0
 
@@ -29,11 +35,36 @@ def step(text):
     print(f"-- {text}", flush=True)
 
 
+class Announcements:
+    """The accessible-name changes the application sends, which is what makes a
+    screen reader speak a changed result."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._hear, "object:property-change:accessible-name")
+
+    def _hear(self, event):
+        if event.source is not None:
+            self.heard.append(event.source.name)
+
+    def forget(self):
+        self.heard.clear()
+
+
+def deliver_events():
+    """Hands the events that have arrived to the listeners (libatspi dispatches them
+    from the GLib main loop, which this client runs only here)."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(description, probe, timeout=STEP_TIMEOUT):
     """Polls probe() until it returns something true, and returns that."""
     deadline = time.monotonic() + timeout
     problem = None
     while True:
+        deliver_events()
         try:
             value = probe()
             if value:
@@ -217,7 +248,7 @@ def labels_in(window):
             if node.getRole() == pyatspi.ROLE_LABEL and node.name]
 
 
-def walk(velmora, version):
+def walk(velmora, announcements, version):
     window = velmora.main_window()
     step(f"found {describe(window)}")
     circle = entry_field(window, "Circle Level")
@@ -233,11 +264,19 @@ def walk(velmora, version):
     step("typed circle level 20 and casts 3")
     expect("results after typing alone", results(window), start)
 
+    announcements.forget()
     choose(window, ["Spells", "Cleric Circle (300's)", "(307) Benediction"])
     benediction = {"Spell": "(307) Benediction", "Mana / Cast": "12", "Length / Cast": "19",
                    "Casts / 4 Hours": "12", "Total Time": "58"}
     wait_for_results(window, benediction)
     step(f"read {benediction}")
+    spoken = [f"{caption}: {value}" for caption, value in benediction.items()]
+    try:
+        wait_for("every changed result announced",
+                 lambda: all(text in announcements.heard for text in spoken), timeout=5)
+    except Failure:
+        raise Failure(f"announced {announcements.heard}, wanted all of {spoken}") from None
+    step(f"announced {spoken}")
 
     # The menu caption keeps its trailing blank; the description differs from it.
     choose(window, ["Spells", "Minor Spirit (100's)", "(104) Disease Resist "])
@@ -291,12 +330,16 @@ def walk(velmora, version):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    pid, version = int(sys.argv[1]), sys.argv[2]
+    ready, pid_file, version = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3]
     try:
-        walk(Velmora(pid), version)
+        announcements = Announcements()
+        ready.write_text("listening\n")
+        pid = int(wait_for(f"the process id in {pid_file}",
+                           lambda: pid_file.exists() and pid_file.read_text().strip()))
+        walk(Velmora(pid), announcements, version)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr, flush=True)
         return 1
