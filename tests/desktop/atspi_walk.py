@@ -15,7 +15,6 @@ Usage: atspi_walk.py READY PID-FILE VERSION
 """
 
 import pathlib
-
 import sys
 import time
 
