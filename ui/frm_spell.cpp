@@ -249,7 +249,7 @@ void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& r
 void frmSpell::returnToFieldToFix()
 {
     activateWindow();
-    if (fieldToFix_) {
+    if (fieldToFix_ != nullptr) {
         fieldToFix_->setFocus(Qt::OtherFocusReason);
         fieldToFix_->selectAll();
         fieldToFix_ = nullptr;

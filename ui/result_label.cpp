@@ -1,9 +1,11 @@
 #include "ui/result_label.h"
 
+#include <utility>
+
 namespace velmora::ui {
 
-ResultLabel::ResultLabel(const QString& caption, Sizing sizing, QWidget* parent)
-    : QLabel(parent), caption_(caption), sizing_(sizing)
+ResultLabel::ResultLabel(QString caption, Sizing sizing, QWidget* parent)
+    : QLabel(parent), caption_(std::move(caption)), sizing_(sizing)
 {
     setAccessibleDescription(caption_);
 }

@@ -23,7 +23,7 @@ public:
         Fixed,   // keeps its size and shows what fits
     };
 
-    ResultLabel(const QString& caption, Sizing sizing, QWidget* parent);
+    ResultLabel(QString caption, Sizing sizing, QWidget* parent);
 
     void setValue(const QString& value);
 

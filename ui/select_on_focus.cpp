@@ -27,7 +27,7 @@ bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const Qt::FocusReason reason = dynamic_cast<QFocusEvent*>(event)->reason();
         if (movedByUser(reason)) {
             enteredByMouse_ = reason == Qt::MouseFocusReason;
             field_->selectAll();
@@ -44,7 +44,7 @@ bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusOut:
         enteredByMouse_ = false;
-        if (movedByUser(static_cast<QFocusEvent*>(event)->reason())) {
+        if (movedByUser(dynamic_cast<QFocusEvent*>(event)->reason())) {
             emit left();
         }
         break;

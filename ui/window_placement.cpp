@@ -17,7 +17,7 @@ WindowPlacement::WindowPlacement(QWidget* window, QSize size, Fixed fixed)
 QMargins WindowPlacement::frameMargins() const
 {
     const QWindow* handle = window_->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
 void WindowPlacement::apply()
@@ -30,7 +30,7 @@ void WindowPlacement::apply()
     // The whole screen, as the window's own coordinates are, not the part that
     // panels leave free.
     const QScreen* screen = window_->screen();
-    if (!screen) {
+    if (screen == nullptr) {
         return;
     }
     const QRect area = screen->geometry();

@@ -9,12 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <iomanip>
+#include <iostream>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -44,12 +43,13 @@ Run runOnce(const std::string& program, const std::vector<std::string>& argument
             const std::string& platform)
 {
     std::vector<std::string> environment{"QT_QPA_PLATFORM=" + platform};
-    for (char** e = environ; *e; ++e) {
+    for (char** e = environ; *e != nullptr; ++e) {
         if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) {
             environment.emplace_back(*e);
         }
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& e : environment) {
         envp.push_back(e.data());
     }
@@ -57,6 +57,7 @@ Run runOnce(const std::string& program, const std::vector<std::string>& argument
     std::vector<std::string> argStrings{program};
     argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(argStrings.size() + 1);
     for (std::string& a : argStrings) {
         argv.push_back(a.data());
     }
@@ -85,7 +86,7 @@ Run runOnce(const std::string& program, const std::vector<std::string>& argument
 
     std::string output;
     std::array<char, 4096> buffer{};
-    for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
+    for (ssize_t n = 0; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
         output.append(buffer.data(), static_cast<std::size_t>(n));
     }
     close(out[0]);
@@ -103,7 +104,9 @@ Run runOnce(const std::string& program, const std::vector<std::string>& argument
     }
     const long long painted = std::atoll(output.c_str() + paint + 15);
     run.startupMs = static_cast<double>(painted - start) / 1e6;
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    // ru_maxrss is in KiB; glibc keeps it in an anonymous union.
+    run.peakMiB =
+        static_cast<double>(usage.ru_maxrss) / 1024.0;  // NOLINT(cppcoreguidelines-pro-type-union-access)
     const auto choice = output.find("choice-us");
     if (choice != std::string::npos) {
         run.choiceLine = output.substr(choice, output.find('\n', choice) - choice);
@@ -128,7 +131,7 @@ int main(int argc, char* argv[])
 {
     int runs = 21;
     int choices = 500;
-    std::string platform = std::getenv("DISPLAY") ? "xcb" : "offscreen";
+    std::string platform = std::getenv("DISPLAY") != nullptr ? "xcb" : "offscreen";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--runs") {
@@ -138,7 +141,7 @@ int main(int argc, char* argv[])
         } else if (option == "--platform") {
             platform = argv[i + 1];
         } else {
-            std::fprintf(stderr, "unknown option %s\n", option.c_str());
+            std::cerr << "unknown option " << option << '\n';
             return 2;
         }
     }
@@ -150,7 +153,10 @@ int main(int argc, char* argv[])
         // One start of each, not counted, fills the file cache.
         runOnce(velmora, {}, platform);
         runOnce(bare, {}, platform);
-        std::vector<double> velmoraMs, bareMs, velmoraMiB, bareMiB;
+        std::vector<double> velmoraMs;
+        std::vector<double> bareMs;
+        std::vector<double> velmoraMiB;
+        std::vector<double> bareMiB;
         for (int i = 0; i < runs; ++i) {
             const Run v = runOnce(velmora, {}, platform);
             const Run b = runOnce(bare, {}, platform);
@@ -161,20 +167,23 @@ int main(int argc, char* argv[])
         }
         const Run timed = runOnce(velmora, {"--choices", std::to_string(choices)}, platform);
 
-        std::printf("Platform %s, %d starts of each, alternating\n", platform.c_str(), runs);
-        std::printf("Start to first paint, median:  velmora %.1f ms, bare window %.1f ms, ratio %.3f (goal "
-                    "<= 1.10)\n",
-                    median(velmoraMs), median(bareMs), median(velmoraMs) / median(bareMs));
-        // The fastest start is the least disturbed by whatever else the machine runs.
-        std::printf("Start to first paint, fastest: velmora %.1f ms, bare window %.1f ms, ratio %.3f\n",
-                    fastest(velmoraMs), fastest(bareMs), fastest(velmoraMs) / fastest(bareMs));
-        std::printf("Peak memory, median:           velmora %.1f MiB, bare window %.1f MiB, ratio %.3f (goal "
-                    "<= 1.10)\n",
-                    median(velmoraMiB), median(bareMiB), median(velmoraMiB) / median(bareMiB));
-        std::printf("Choice to painted results, %d choices of (307): %s (goal < 5000 us)\n", choices,
-                    timed.choiceLine.c_str());
+        std::cout << std::fixed << std::setprecision(1) << "Platform " << platform << ", " << runs
+                  << " starts of each, alternating\n"
+                  << "Start to first paint, median:  velmora " << median(velmoraMs) << " ms, bare window "
+                  << median(bareMs) << " ms, ratio " << std::setprecision(3)
+                  << median(velmoraMs) / median(bareMs)
+                  << " (goal <= 1.10)\n"
+                  // The fastest start is the least disturbed by whatever else the machine runs.
+                  << std::setprecision(1) << "Start to first paint, fastest: velmora " << fastest(velmoraMs)
+                  << " ms, bare window " << fastest(bareMs) << " ms, ratio " << std::setprecision(3)
+                  << fastest(velmoraMs) / fastest(bareMs) << "\n"
+                  << std::setprecision(1) << "Peak memory, median:           velmora " << median(velmoraMiB)
+                  << " MiB, bare window " << median(bareMiB) << " MiB, ratio " << std::setprecision(3)
+                  << median(velmoraMiB) / median(bareMiB) << " (goal <= 1.10)\n"
+                  << "Choice to painted results, " << choices << " choices of (307): " << timed.choiceLine
+                  << " (goal < 5000 us)\n";
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
+        std::cerr << failure.what() << '\n';
         return 1;
     }
     return 0;

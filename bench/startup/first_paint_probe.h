@@ -4,9 +4,9 @@
 // (painting and flushing it), prints the CLOCK_MONOTONIC time on stdout and ends
 // the program. The driver started its clock just before it started the program.
 
-#include <cstdio>
 #include <ctime>
 #include <functional>
+#include <iostream>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,8 +38,7 @@ protected:
         if (watched == window_ && event->type() == QEvent::Paint) {
             window_->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                std::printf("first-paint-ns %lld\n", monotonicNanoseconds());
-                std::fflush(stdout);
+                std::cout << "first-paint-ns " << monotonicNanoseconds() << std::endl;
                 then_();
             });
         }

@@ -3,9 +3,11 @@
 // QAction::trigger() to the changed result labels painted, and prints them.
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
+#include <iostream>
 #include <vector>
 
 #include <QAction>
@@ -44,7 +46,7 @@ void timeChoices(velmora::ui::frmSpell& window, int count)
     auto* bene = window.findChild<QAction*>(QStringLiteral("mnuBene"));
     PaintCounter counter;
     // Circle 20 and 40 with 3 casts change all four results of (307) every time.
-    const char* results[] = {"lblMana", "lblLength", "lbl4Hours", "lblTotal"};
+    const std::array<const char*, 4> results{"lblMana", "lblLength", "lbl4Hours", "lblTotal"};
     for (const char* name : results) {
         counter.watch(window.findChild<QLabel*>(QLatin1String(name)));
     }
@@ -57,15 +59,14 @@ void timeChoices(velmora::ui::frmSpell& window, int count)
         const int paintsBefore = counter.paints();
         const long long start = velmora::bench::monotonicNanoseconds();
         bene->trigger();
-        while (counter.paints() < paintsBefore + 4) {
+        while (counter.paints() < paintsBefore + static_cast<int>(results.size())) {
             QCoreApplication::processEvents();
         }
         micros.push_back(static_cast<double>(velmora::bench::monotonicNanoseconds() - start) / 1000.0);
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("choice-us median %.1f p90 %.1f max %.1f\n", micros[micros.size() / 2],
-                micros[micros.size() * 9 / 10], micros.back());
-    std::fflush(stdout);
+    std::cout << std::fixed << std::setprecision(1) << "choice-us median " << micros[micros.size() / 2]
+              << " p90 " << micros[micros.size() * 9 / 10] << " max " << micros.back() << std::endl;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The About window: what it shows and where, and its round trip from the main
 // window, closed every way a user can close it.
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -83,17 +85,17 @@ void TestFrmAbout::layout()
     QTRY_COMPARE(about.frameGeometry().topLeft(), centredCorner(about));
 
     struct Place {
-        const char* name;
+        const char* name = nullptr;
         QRect pixels;
     };
     // clang-format off
-    const Place places[] = {
+    const std::array<Place, 5> places{{
         {"lblTitle",   {6,   8,   259, 32}},
         {"lblVersion", {6,   44,  259, 15}},
         {"picIcon",    {232, 0,   58,  60}},  // sized to its 58 x 60 picture
         {"Line1",      {0,   99,  295, 3}},   // grey at 1485 twips, white below it
         {"cmdOK",      {208, 111, 84,  23}},
-    };
+    }};
     // clang-format on
     for (const Place& place : places) {
         QCOMPARE(about.findChild<QWidget*>(QLatin1String(place.name))->geometry(), place.pixels);
@@ -186,9 +188,9 @@ void TestFrmAbout::secondOpeningShowsTheSame()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* open = child<QAction>(&window, "mnuAbout");
-    QStringList shown[2];
-    QPoint corner[2];
-    for (int opening = 0; opening < 2; ++opening) {
+    std::array<QStringList, 2> shown;
+    std::array<QPoint, 2> corner;
+    for (std::size_t opening = 0; opening < shown.size(); ++opening) {
         open->trigger();
         QPointer<frmAbout> about = window.findChild<frmAbout*>();
         QVERIFY(about);

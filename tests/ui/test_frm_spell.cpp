@@ -5,6 +5,8 @@
 
 #include "tests/ui/test_frm_spell.h"
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -94,13 +96,13 @@ void TestFrmSpell::controlsAtDesignedPlaces_data()
     QTest::addColumn<bool>("autoSize");
 
     struct Row {
-        const char* name;
-        const char* caption;
+        const char* name = nullptr;
+        const char* caption = nullptr;
         QRect designed;
-        bool autoSize;
+        bool autoSize = false;
     };
     // clang-format off
-    const Row rows[] = {
+    const std::array<Row, 16> rows{{
         {"Label1",       "Spell:",           {120,  0,    390,  195}, true},
         {"lblSpellName", "",                 {120,  360,  1665, 555}, false},
         {"Label2",       "Circle Level:",    {120,  1080, 870,  195}, true},
@@ -117,7 +119,7 @@ void TestFrmSpell::controlsAtDesignedPlaces_data()
         {"Label7",       "Length / Cast:",   {3600, 1080, 1020, 195}, true},
         {"lblLength",    "",                 {3600, 1440, 525,  195}, false},
         {"Label9",       "Minutes",          {4080, 1440, 555,  195}, true},
-    };
+    }};
     // clang-format on
     for (const Row& row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.caption)
@@ -359,12 +361,12 @@ void TestFrmSpell::accessibleNamesCarryCaptionAndValue()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     struct Case {
-        const char* name;
-        const char* atStart;
-        const char* after307;
+        const char* name = nullptr;
+        const char* atStart = nullptr;
+        const char* after307 = nullptr;
     };
     // clang-format off
-    const Case cases[] = {
+    const std::array<Case, 7> cases{{
         {"txtCircle",    "Circle Level",             "Circle Level"},
         {"txtCasts",     "Casts",                    "Casts"},
         {"lblSpellName", "Spell: Spell Description", "Spell: (307) Benediction"},
@@ -372,7 +374,7 @@ void TestFrmSpell::accessibleNamesCarryCaptionAndValue()
         {"lblLength",    "Length / Cast: 0",         "Length / Cast: 19"},
         {"lbl4Hours",    "Casts / 4 Hours: 0",       "Casts / 4 Hours: 12"},
         {"lblTotal",     "Total Time: 0",            "Total Time: 58"},
-    };
+    }};
     // clang-format on
     for (const Case& c : cases) {
         QCOMPARE(accessibleName(window.findChild<QWidget*>(QLatin1String(c.name))), QLatin1String(c.atStart));

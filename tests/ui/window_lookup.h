@@ -19,7 +19,7 @@ T* child(const QObject* parent, const char* name)
 inline QString accessibleName(QWidget* widget)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 }  // namespace velmora::test
