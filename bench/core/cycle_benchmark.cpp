@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/core/summary_reporter.h"
 #include "core/catalogue.h"
 #include "core/cycle.h"
 
@@ -33,4 +34,8 @@ void cycleOfRow(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(cycleOfRow)->Name("Cycle")->ArgName("index")->DenseRange(0, velmora::kSpellCount - 1);
+BENCHMARK(cycleOfRow)
+    ->Name("Cycle")
+    ->ArgName("index")
+    ->DenseRange(0, velmora::kSpellCount - 1)
+    ->ComputeStatistics("min", velmora::bench::fastestRepetition);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/core/summary_reporter.h"
 #include "core/numeric_text.h"
 
 namespace {
@@ -124,8 +125,8 @@ void fromChars(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(writeNumber)->Name("WriteNumber");
-BENCHMARK(formatNumber)->Name("FormatNumber");
-BENCHMARK(toChars)->Name("ToChars");
-BENCHMARK(readNumber)->Name("ReadNumber");
-BENCHMARK(fromChars)->Name("FromChars");
+BENCHMARK(writeNumber)->Name("WriteNumber")->ComputeStatistics("min", velmora::bench::fastestRepetition);
+BENCHMARK(formatNumber)->Name("FormatNumber")->ComputeStatistics("min", velmora::bench::fastestRepetition);
+BENCHMARK(toChars)->Name("ToChars")->ComputeStatistics("min", velmora::bench::fastestRepetition);
+BENCHMARK(readNumber)->Name("ReadNumber")->ComputeStatistics("min", velmora::bench::fastestRepetition);
+BENCHMARK(fromChars)->Name("FromChars")->ComputeStatistics("min", velmora::bench::fastestRepetition);

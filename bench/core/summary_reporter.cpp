@@ -17,6 +17,11 @@ double nanoseconds(const benchmark::BenchmarkReporter::Run& run)
 
 }  // namespace
 
+double fastestRepetition(const std::vector<double>& times)
+{
+    return times.empty() ? 0.0 : std::ranges::min(times);
+}
+
 SummaryReporter::SummaryReporter()
     : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular)
 {}
@@ -28,11 +33,17 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.error_occurred) {
             continue;
         }
-        // With repetitions the median arrives after the single runs and replaces
-        // them; a run without repetitions is its own figure.
-        if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                              : !figures_.contains(run.run_name.str())) {
-            figures_[run.run_name.str()] = Figure{nanoseconds(run), run.report_label};
+        // With repetitions the aggregates arrive after the single runs and replace
+        // them; a run without repetitions is its own median and fastest.
+        Figure& figure = figures_[run.run_name.str()];
+        figure.label = run.report_label;
+        if (run.run_type == Run::RT_Iteration) {
+            figure.median = figure.median == 0.0 ? nanoseconds(run) : figure.median;
+            figure.fastest = figure.fastest == 0.0 ? nanoseconds(run) : figure.fastest;
+        } else if (run.aggregate_name == "median") {
+            figure.median = nanoseconds(run);
+        } else if (run.aggregate_name == "min") {
+            figure.fastest = nanoseconds(run);
         }
     }
 }
@@ -47,27 +58,31 @@ void SummaryReporter::printSummary(std::ostream& out) const
     }
     const std::ios::fmtflags flags = out.flags();
     const std::streamsize precision = out.precision();
-    out << std::fixed
-        << "\nSummary: CPU time per call, the median of the repetitions. Goals: a whole cycle\n"
-           "under 1000 ns for every row; writeNumber and readNumber within 1.5 times of\n"
-           "to_chars and from_chars.\n";
+    out << std::fixed << std::setprecision(0)
+        << "\nSummary: CPU time per call, the median of the repetitions [the fastest one].\n"
+           "Goals: a whole cycle under 1000 ns for every row; writeNumber and readNumber\n"
+           "within 1.5 times of to_chars and from_chars.\n";
     if (!cycles.empty()) {
-        std::ranges::sort(cycles, {}, &Figure::nanoseconds);
-        const Figure& fastest = cycles.front();
-        const Figure& slowest = cycles.back();
-        out << std::setprecision(0) << "  calculation cycle over " << cycles.size() << " rows: fastest "
-            << fastest.nanoseconds << " ns (" << fastest.label << "), median "
-            << cycles[cycles.size() / 2].nanoseconds << " ns, slowest " << slowest.nanoseconds << " ns ("
-            << slowest.label << ")\n";
+        const auto show = [&](const Figure& figure) {
+            out << figure.median << " ns [" << figure.fastest << " ns] " << figure.label;
+        };
+        std::ranges::sort(cycles, {}, &Figure::median);
+        out << "  calculation cycle over " << cycles.size() << " rows:\n    slowest ";
+        show(cycles.back());
+        out << "\n    median  ";
+        show(cycles[cycles.size() / 2]);
+        out << "\n    fastest ";
+        show(cycles.front());
+        out << '\n';
     }
     const auto ratio = [&](const std::string& ours, const std::string& bare) {
         const auto a = figures_.find(ours);
         const auto b = figures_.find(bare);
         if (a != figures_.end() && b != figures_.end()) {
             out << "  " << ours << " / " << bare << ": " << std::setprecision(2)
-                << a->second.nanoseconds / b->second.nanoseconds << " (" << std::setprecision(1)
-                << a->second.nanoseconds << " ns against " << b->second.nanoseconds
-                << " ns a set of values)\n";
+                << a->second.median / b->second.median << " [" << a->second.fastest / b->second.fastest
+                << "] (" << std::setprecision(0) << a->second.median << " ns against " << b->second.median
+                << " ns for the set of values)\n";
         }
     };
     ratio("WriteNumber", "ToChars");

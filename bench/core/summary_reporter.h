@@ -1,7 +1,10 @@
 #pragma once
 // The console report, followed by the figures the benchmarks exist for: the
 // slowest and fastest calculation cycle over the rows, and how much the numeric
-// text functions cost over the standard conversions they wrap.
+// text functions cost over the standard conversions they wrap. Each figure is given
+// twice: the median of the repetitions, and the fastest repetition, which a burst
+// of load elsewhere on the machine can only slow down and so shows the cost of the
+// code itself most steadily.
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -10,6 +13,10 @@
 #include <vector>
 
 namespace velmora::bench {
+
+// The statistic each benchmark adds, so that the summary can show the fastest
+// repetition: ->ComputeStatistics("min", fastestRepetition).
+double fastestRepetition(const std::vector<double>& times);
 
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -23,7 +30,9 @@ public:
 
 private:
     struct Figure {
-        double nanoseconds = 0.0;  // CPU time per iteration: the median when repeated
+        // CPU time per iteration; a run without repetitions is both.
+        double median = 0.0;
+        double fastest = 0.0;
         std::string label;
     };
 
