@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,6 +15,7 @@
 #include "core/cycle.h"
 #include "ui/failure_message.h"
 #include "ui/frm_about.h"
+#include "ui/lazy_icon.h"
 #include "ui/locale_separator.h"
 #include "ui/pictures.h"
 #include "ui/result_label.h"
@@ -76,7 +76,7 @@ frmSpell::frmSpell(QWidget* parent)
     setObjectName(QStringLiteral("frmSpell"));
     registerPictures();
     setWindowTitle(QLatin1String(program::kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/velmora/velmora-32.png")));
+    setWindowIcon(lazyIcon(QStringLiteral(":/velmora/velmora-32.png")));
     setFont(windowFont());
     createControls();
     createMenus();
@@ -148,7 +148,6 @@ void frmSpell::createMenus()
         QMenu* menu = mnuSpellS->addMenu(fromUtf8(submenu.caption));
         menu->setObjectName(fromUtf8(submenu.name));
         menu->menuAction()->setObjectName(fromUtf8(submenu.name));
-        menu->setFont(font());
         if (!submenu.shown) {
             menu->menuAction()->setVisible(false);
             menu->menuAction()->setEnabled(false);
@@ -159,7 +158,6 @@ void frmSpell::createMenus()
             action->setData(item.index);
         }
     }
-    mnuSpellS->setFont(font());
     // Every item of every submenu reaches the Spells menu's own signal.
     connect(mnuSpellS, &QMenu::triggered, this, &frmSpell::chooseSpell);
 
