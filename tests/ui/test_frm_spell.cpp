@@ -330,6 +330,28 @@ void TestFrmSpell::choiceThroughKeyboard()
     QVERIFY(!QApplication::activePopupWidget());
 }
 
+// The submenus' access keys open them; the hidden 700s' key does nothing.
+void TestFrmSpell::accessKeysOfTheSubmenus()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* spells = child<QMenu>(&window, "mnuSpellS");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), spells);
+
+    QTest::keyClick(spells, Qt::Key_7);
+    QCOMPARE(QApplication::activePopupWidget(), spells);
+    QVERIFY(!child<QMenu>(&window, "mnuSorc")->isVisible());
+
+    QTest::keyClick(spells, Qt::Key_9);
+    QTRY_COMPARE(QApplication::activePopupWidget(), child<QMenu>(&window, "mnuWizard"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activePopupWidget(), spells);
+    QTest::keyClick(spells, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 void TestFrmSpell::typingAfterChoiceChangesNothing()
 {
     frmSpell window;

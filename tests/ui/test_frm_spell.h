@@ -20,6 +20,7 @@ private slots:
     void choiceThroughMenuAction();
     void everyItemShowsItsRow();
     void choiceThroughKeyboard();
+    void accessKeysOfTheSubmenus();
     void typingAfterChoiceChangesNothing();
     void accessibleNamesCarryCaptionAndValue();
     void closingEndsTheProgram();
