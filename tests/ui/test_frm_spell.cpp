@@ -1,7 +1,7 @@
-// The main window, driven as a user drives it: start state, layout, the whole
-// Spells menu, choices through the real menu actions and the keyboard,
-// accessibility and closing. The entry fields' focus rules, failures and the
-// decimal separator are in test_frm_spell_entries.cpp.
+// The main window, driven as a user drives it: start state, layout, choices
+// through the real menu actions and the keyboard, accessibility and closing. The
+// menu's structure is in test_frm_spell_menu.cpp; the entry fields' focus rules,
+// failures and the decimal separator in test_frm_spell_entries.cpp.
 
 #include "tests/ui/test_frm_spell.h"
 
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,67 +161,6 @@ void TestFrmSpell::controlsAtDesignedPlaces()
     QVERIFY(window.centralWidget()->rect().contains(control->geometry()));
 }
 
-void TestFrmSpell::menuBarEntries()
-{
-    frmSpell window;
-    QMenuBar* bar = window.menuBar();
-    QVERIFY(!bar->isNativeMenuBar());
-    const QList<QAction*> entries = bar->actions();
-    QCOMPARE(entries.size(), 3);
-
-    QCOMPARE(entries[0]->objectName(), QStringLiteral("mnuSpellS"));
-    QCOMPARE(entries[0]->text(), QStringLiteral("&Spells"));
-    QCOMPARE(entries[0]->menu(), child<QMenu>(&window, "mnuSpellS"));
-
-    QCOMPARE(entries[1]->objectName(), QStringLiteral("mnuSpace"));
-    QVERIFY(entries[1]->text().isEmpty());
-    QVERIFY(!entries[1]->isEnabled());
-    QVERIFY(!entries[1]->menu());
-
-    QCOMPARE(entries[2]->objectName(), QStringLiteral("mnuAbout"));
-    QCOMPARE(entries[2]->text(), QStringLiteral("&About"));
-    QVERIFY(entries[2]->isEnabled());
-    QVERIFY(!entries[2]->menu());  // a command on the bar itself
-}
-
-void TestFrmSpell::submenusInOrder()
-{
-    frmSpell window;
-    const QList<QAction*> entries = child<QMenu>(&window, "mnuSpellS")->actions();
-    QCOMPARE(entries.size(), qsizetype(velmora::test::kExpectedSubmenus.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const auto& expected = velmora::test::kExpectedSubmenus[static_cast<std::size_t>(i)];
-        QAction* entry = entries[i];
-        QMenu* menu = entry->menu();
-        QVERIFY2(menu, expected.name);
-        QCOMPARE(menu->objectName(), QLatin1String(expected.name));
-        QCOMPARE(entry->text(), QLatin1String(expected.caption));
-        // The 700s are hidden and disabled: never drawn, their access key dead.
-        QCOMPARE(entry->isVisible(), expected.shown);
-        QCOMPARE(entry->isEnabled(), expected.shown);
-    }
-}
-
-void TestFrmSpell::itemsInOrderWithIndices()
-{
-    frmSpell window;
-    std::size_t next = 0;
-    for (const auto& submenu : velmora::test::kExpectedSubmenus) {
-        const QList<QAction*> items = child<QMenu>(&window, submenu.name)->actions();
-        for (QAction* item : items) {
-            QVERIFY2(next < velmora::test::kExpectedItems.size(), submenu.name);
-            const auto& expected = velmora::test::kExpectedItems[next++];
-            const QByteArray where = QByteArray(submenu.name) + " / " + expected.name;
-            QVERIFY2(qstrcmp(expected.submenu, submenu.name) == 0, where.constData());
-            QCOMPARE(item->objectName(), QLatin1String(expected.name));
-            QCOMPARE(item->text(), QLatin1String(expected.caption));
-            QCOMPARE(item->data().toInt(), expected.index);
-            QVERIFY2(item->isVisible() && !item->menu(), where.constData());
-        }
-    }
-    QCOMPARE(next, velmora::test::kExpectedItems.size());
-}
-
 void TestFrmSpell::choiceThroughMenuAction_data()
 {
     QTest::addColumn<QString>("circle");
@@ -328,28 +266,6 @@ void TestFrmSpell::choiceThroughKeyboard()
     QCOMPARE(label(window, "lbl4Hours"), QStringLiteral("12"));
     QCOMPARE(label(window, "lblTotal"), QStringLiteral("58"));
     QVERIFY(!QApplication::activePopupWidget());
-}
-
-// The submenus' access keys open them; the hidden 700s' key does nothing.
-void TestFrmSpell::accessKeysOfTheSubmenus()
-{
-    frmSpell window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* spells = child<QMenu>(&window, "mnuSpellS");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), spells);
-
-    QTest::keyClick(spells, Qt::Key_7);
-    QCOMPARE(QApplication::activePopupWidget(), spells);
-    QVERIFY(!child<QMenu>(&window, "mnuSorc")->isVisible());
-
-    QTest::keyClick(spells, Qt::Key_9);
-    QTRY_COMPARE(QApplication::activePopupWidget(), child<QMenu>(&window, "mnuWizard"));
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_COMPARE(QApplication::activePopupWidget(), spells);
-    QTest::keyClick(spells, Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TestFrmSpell::typingAfterChoiceChangesNothing()

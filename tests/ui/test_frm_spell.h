@@ -1,6 +1,6 @@
 #pragma once
-// The main window's test class; its cases are in test_frm_spell.cpp and
-// test_frm_spell_entries.cpp.
+// The main window's test class; its cases are in test_frm_spell.cpp,
+// test_frm_spell_menu.cpp and test_frm_spell_entries.cpp.
 
 #include <QObject>
 
@@ -13,17 +13,19 @@ private slots:
     void windowDecoration();
     void controlsAtDesignedPlaces_data();
     void controlsAtDesignedPlaces();
-    void menuBarEntries();
-    void submenusInOrder();
-    void itemsInOrderWithIndices();
     void choiceThroughMenuAction_data();
     void choiceThroughMenuAction();
     void everyItemShowsItsRow();
     void choiceThroughKeyboard();
-    void accessKeysOfTheSubmenus();
     void typingAfterChoiceChangesNothing();
     void accessibleNamesCarryCaptionAndValue();
     void closingEndsTheProgram();
+
+    // test_frm_spell_menu.cpp
+    void menuBarEntries();
+    void submenusInOrder();
+    void itemsInOrderWithIndices();
+    void accessKeysOfTheSubmenus();
 
     // test_frm_spell_entries.cpp
     void tabAndBacktabSelectAll();
