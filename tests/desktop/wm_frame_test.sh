@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Velmora under a real window manager (openbox on Xvfb), measured from outside with
 # xwininfo and xprop: the main window's outer size, frame and title bar included, is
-# 342 x 240 and it is centred on the screen; About hides it and opens a centred
+# 342 x 240, it is centred on the screen, it has its icon and a size the user
+# cannot change; About hides it and opens a centred
 # window with no task bar entry of its own; Esc closes About and brings the main
 # window back as it was; closing the main window ends the program with status 0.
 #
@@ -105,6 +106,16 @@ if ! poll_until 10 placed_as_designed "$main" "$outer_width" "$outer_height"; th
 fi
 check_extents_agree "$main"
 note "main window: $(describe "$main")"
+
+# What task bars and window switchers show, and a border the user cannot drag.
+xprop -id "$main" _NET_WM_ICON | grep -aq 'Icon (32 x 32)' || fail "the main window has no 32 x 32 window icon"
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+minimum=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+maximum=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+if [ -z "$minimum" ] || [ "$minimum" != "$maximum" ]; then
+  fail "the main window can be resized: $hints"
+fi
+note "main window: a 32 x 32 icon, fixed size $minimum"
 
 note "Alt+A opens About"
 xdotool windowactivate --sync "$main"
