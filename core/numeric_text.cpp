@@ -144,12 +144,13 @@ ShortText formatNumber(double value, char separator)
     char* const first = text.data();
     char* const last =
         std::to_chars(first, first + ShortText::kCapacity, value, std::chars_format::general, 15).ptr;
-    for (char* c = first; c != last; ++c) {
-        if (*c == '.') {
-            *c = separator;
-        } else if (*c == 'e') {
-            *c = 'E';
-        }
+    // The exponent, when there is one, is the text's last five characters at most
+    // ("e-308"); only then is there an e to find.
+    if (char* e = std::find(std::max(first, last - 5), last, 'e'); e != last) {
+        *e = 'E';
+    }
+    if (separator != '.') {
+        std::replace(first, last, '.', separator);
     }
     text.setSize(static_cast<std::size_t>(last - first));
     return text;
