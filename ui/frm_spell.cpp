@@ -204,6 +204,7 @@ void frmSpell::chooseSpell(QAction* action)
     if (!isItem) {
         return;
     }
+    closeSpellsMenu();
     const SpellRule& rule = spellRule(index);
     const QString circleText = txtCircle->text();
     const QString castsText = txtCasts->text();
@@ -215,6 +216,17 @@ void frmSpell::chooseSpell(QAction* action)
     } catch (const CalculationFailure& failure) {
         showFailure(failure, rule, circleText, castsText, separator);
     }
+}
+
+// Choosing an item with the mouse or the keyboard closes the menus before the
+// choice arrives; an item pressed through its accessible action (a screen
+// reader's "click") is triggered with the menus left open.
+void frmSpell::closeSpellsMenu()
+{
+    for (QMenu* submenu : mnuSpellS->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        submenu->hide();
+    }
+    mnuSpellS->hide();
 }
 
 void frmSpell::showResults(const ResultTexts& texts)

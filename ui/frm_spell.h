@@ -47,6 +47,7 @@ private:
     void startUp();
 
     void chooseSpell(QAction* action);
+    void closeSpellsMenu();
     void showResults(const ResultTexts& texts);
     void showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
                      const QString& castsText, char separator);

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -266,6 +267,38 @@ void TestFrmSpell::choiceThroughKeyboard()
     QCOMPARE(label(window, "lbl4Hours"), QStringLiteral("12"));
     QCOMPARE(label(window, "lblTotal"), QStringLiteral("58"));
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A screen reader presses a menu item through its accessible action, which
+// triggers the action with the menus open: the choice closes them.
+void TestFrmSpell::choiceThroughAccessibleAction()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    setEntries(window, QStringLiteral("20"), QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_3);
+    auto* cleric = child<QMenu>(&window, "mnuCleric");
+    QTRY_COMPARE(QApplication::activePopupWidget(), cleric);
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(cleric);
+    QVERIFY(menu);
+    QAccessibleInterface* item = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("(307) Benediction")) {
+            item = menu->child(i);
+        }
+    }
+    QVERIFY(item && item->actionInterface());
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QTRY_COMPARE(label(window, "lblSpellName"), QStringLiteral("(307) Benediction"));
+    QCOMPARE(label(window, "lblTotal"), QStringLiteral("58"));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!cleric->isVisible());
+    QVERIFY(!child<QMenu>(&window, "mnuSpellS")->isVisible());
 }
 
 void TestFrmSpell::typingAfterChoiceChangesNothing()

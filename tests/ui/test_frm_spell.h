@@ -17,6 +17,7 @@ private slots:
     void choiceThroughMenuAction();
     void everyItemShowsItsRow();
     void choiceThroughKeyboard();
+    void choiceThroughAccessibleAction();
     void typingAfterChoiceChangesNothing();
     void accessibleNamesCarryCaptionAndValue();
     void closingEndsTheProgram();
