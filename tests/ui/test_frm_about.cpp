@@ -18,25 +18,13 @@
 #include "ui/frm_spell.h"
 
 using velmora::test::child;
+using velmora::test::fieldTexts;
 using velmora::ui::frmAbout;
 using velmora::ui::frmSpell;
 
 namespace {
 
 enum class Closing { OkClicked, Enter, Escape, CloseControl };
-
-// The main window's fields, in a fixed order.
-QStringList fieldTexts(const frmSpell& window)
-{
-    QStringList texts;
-    for (const char* name : {"txtCircle", "txtCasts"}) {
-        texts << child<QLineEdit>(&window, name)->text();
-    }
-    for (const char* name : {"lblSpellName", "lblMana", "lblLength", "lbl4Hours", "lblTotal"}) {
-        texts << child<QLabel>(&window, name)->text();
-    }
-    return texts;
-}
 
 // Where a window centred on its screen by its outer size has its frame's corner.
 QPoint centredCorner(const QWidget& window)

@@ -17,6 +17,7 @@
 #include "ui/frm_spell.h"
 
 using velmora::test::child;
+using velmora::test::fieldTexts;
 using velmora::ui::frmSpell;
 
 namespace {
@@ -33,18 +34,6 @@ struct ShownWindow {
     }
 };
 
-// Every text the window holds, in a fixed order.
-QStringList fieldTexts(const frmSpell& window)
-{
-    QStringList texts;
-    for (const char* name : {"txtCircle", "txtCasts"}) {
-        texts << child<QLineEdit>(&window, name)->text();
-    }
-    for (const char* name : {"lblSpellName", "lblMana", "lblLength", "lbl4Hours", "lblTotal"}) {
-        texts << child<QLabel>(&window, name)->text();
-    }
-    return texts;
-}
 
 }  // namespace
 
