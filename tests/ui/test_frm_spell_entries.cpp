@@ -34,7 +34,6 @@ struct ShownWindow {
     }
 };
 
-
 }  // namespace
 
 void TestFrmSpell::tabAndBacktabSelectAll()
