@@ -53,7 +53,14 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 void WindowPlacement::refitIfFramed()
 {
     refitPending_ = false;
-    if (frameMargins() != applied_) {
+    const QMargins margins = frameMargins();
+    // Hiding a window unframes it, and when it is shown again its margins read 0
+    // until the window manager has framed it anew. That reading is not a window
+    // without a frame: a window once framed keeps the size it was given for it.
+    if (margins.isNull() && !applied_.isNull()) {
+        return;
+    }
+    if (margins != applied_) {
         apply();
     }
 }
