@@ -1,7 +1,10 @@
 #include "core/catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+
+#include "core/short_text.h"
 
 namespace velmora {
 namespace {
@@ -125,11 +128,12 @@ constexpr std::array<std::size_t, kSpellCount> positionsByIndex()
 constexpr std::array<std::size_t, kSpellCount> kPositions = positionsByIndex();
 
 // The rules of a row that the cycle relies on: fixed text is never rounded (it is
-// never read as a number), and a row that computes from L writes L as a number.
+// never read as a number) and fits the cycle's inline texts, and a row that
+// computes from L writes L as a number.
 constexpr bool isConsistent(const SpellRule& rule)
 {
     for (const ResultRule* r : {&rule.mana, &rule.length, &rule.castsPer4Hours, &rule.total}) {
-        if (r->kind == RuleKind::FixedText && r->rounding) {
+        if (r->kind == RuleKind::FixedText && (r->rounding || r->text.size() > ShortText::kCapacity)) {
             return false;
         }
     }
@@ -137,17 +141,7 @@ constexpr bool isConsistent(const SpellRule& rule)
     const bool lengthReadsItself = rule.length.reads(Variable::L) || rule.mana.reads(Variable::L);
     return (!readsLength || rule.length.writesNumber()) && !lengthReadsItself;
 }
-
-constexpr bool allConsistent()
-{
-    for (const SpellRule& rule : kCatalogue) {
-        if (!isConsistent(rule)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(allConsistent());
+static_assert(std::ranges::all_of(kCatalogue, isConsistent));
 
 }  // namespace
 

@@ -27,10 +27,8 @@ public:
     }
 
     [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars_.data(), size_}; }
-    constexpr operator std::string_view() const noexcept
-    {
-        return view();
-    }  // NOLINT(google-explicit-constructor)
+    // NOLINTNEXTLINE(google-explicit-constructor): a text is read wherever a string_view is
+    constexpr operator std::string_view() const noexcept { return view(); }
     [[nodiscard]] std::string str() const { return std::string(view()); }
 
     // For writers that fill the buffer in place: they write into [data(), data() + kCapacity)
