@@ -1,5 +1,7 @@
 #include "ui/x11_taskbar.h"
 
+#if defined(VELMORA_HAS_XCB)
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -49,3 +51,13 @@ void skipTaskbar(QWidget* window)
 }
 
 }  // namespace velmora::ui
+
+#else
+
+namespace velmora::ui {
+
+void skipTaskbar(QWidget* /*window*/) {}
+
+}  // namespace velmora::ui
+
+#endif
