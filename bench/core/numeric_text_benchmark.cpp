@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/core/summary_reporter.h"
@@ -39,88 +38,60 @@ std::vector<std::string> writtenTexts()
     return texts;
 }
 
-// Each benchmark copies the values into an array whose address escapes to the
-// optimiser, and clobbers memory on every iteration, so that the values are read
-// afresh each time and no conversion can be folded. Google Benchmark 1.7.1's
-// DoNotOptimize on a modifiable double is miscompiled by GCC 12 (the value it hands
-// on is not the one it was given), so DoNotOptimize here only ever sees constants,
-// strings and the results.
+// Runs `convert` over every input on each iteration. Both sides of every ratio go
+// through this one loop, so they differ only in the conversion. The inputs' address
+// escapes to the optimiser and memory is clobbered on every iteration, so the inputs
+// are read afresh each time and no conversion can be folded. Google Benchmark
+// 1.7.1's DoNotOptimize on a modifiable double is miscompiled by GCC 12 (the value it
+// hands on is not the one it was given), so it only ever sees const results here.
+template <class Inputs, class Convert>
+void convertEach(benchmark::State& state, Inputs inputs, Convert convert)
+{
+    benchmark::DoNotOptimize(inputs.data());
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        for (const auto& input : inputs) {
+            const auto result = convert(input);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
 
 void writeNumber(benchmark::State& state)
 {
-    std::array values = kValues;
-    benchmark::DoNotOptimize(values.data());
-    for (auto _ : state) {
-        benchmark::ClobberMemory();
-        for (const double value : values) {
-            std::string text = velmora::writeNumber(value);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    convertEach(state, kValues, [](double value) { return velmora::writeNumber(value); });
 }
 
 // The inline-buffer writer the cycle uses: writeNumber without its std::string, so
 // the difference between the two is the allocation of texts beyond 15 characters.
 void formatNumber(benchmark::State& state)
 {
-    std::array values = kValues;
-    benchmark::DoNotOptimize(values.data());
-    for (auto _ : state) {
-        benchmark::ClobberMemory();
-        for (const double value : values) {
-            velmora::ShortText text = velmora::formatNumber(value);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    convertEach(state, kValues, [](double value) { return velmora::formatNumber(value); });
 }
 
 void toChars(benchmark::State& state)
 {
-    std::array values = kValues;
-    benchmark::DoNotOptimize(values.data());
     std::array<char, 32> buffer{};
-    for (auto _ : state) {
-        benchmark::ClobberMemory();
-        for (const double value : values) {
-            const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                              std::chars_format::general, 15);
-            benchmark::DoNotOptimize(result.ptr);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    convertEach(state, kValues, [&buffer](double value) {
+        return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                             15)
+            .ptr;
+    });
 }
 
 void readNumber(benchmark::State& state)
 {
-    std::vector<std::string> texts = writtenTexts();
-    benchmark::DoNotOptimize(texts.data());
-    for (auto _ : state) {
-        benchmark::ClobberMemory();
-        for (const std::string& text : texts) {
-            const double value = velmora::readNumber(text);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    convertEach(state, writtenTexts(), [](const std::string& text) { return velmora::readNumber(text); });
 }
 
 void fromChars(benchmark::State& state)
 {
-    std::vector<std::string> texts = writtenTexts();
-    benchmark::DoNotOptimize(texts.data());
-    for (auto _ : state) {
-        benchmark::ClobberMemory();
-        for (const std::string& text : texts) {
-            double value = 0.0;
-            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-            const double read = value;
-            benchmark::DoNotOptimize(read);
-            benchmark::DoNotOptimize(result.ptr);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    convertEach(state, writtenTexts(), [](const std::string& text) {
+        double value = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    });
 }
 
 }  // namespace
