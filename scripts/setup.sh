@@ -13,12 +13,18 @@ packages=(
   qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # a real display for screenshots and end-to-end tests
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin
-  # the accessibility bus and a screen-reader client
-  dbus dbus-x11 at-spi2-core python3-pyatspi
+  # the accessibility bus, a screen-reader client and the screen reader itself
+  dbus dbus-x11 at-spi2-core python3-pyatspi orca
+  # translations: lupdate and lrelease, Qt's own translations, gettext for the desktop files
+  qt6-l10n-tools qt6-translations-l10n gettext itstool
+  # velmora-calc for Windows, built with the cross compiler and run under Wine
+  g++-mingw-w64-x86-64-posix wine64
   # a comma-decimal locale for tests
   locales
   # desktop integration and packaging checks
   desktop-file-utils appstream lintian dpkg-dev fakeroot
+  # the package's hardening check, and a clean Debian root to install it into
+  devscripts debootstrap
 )
 
 missing=()
