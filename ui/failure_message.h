@@ -1,7 +1,9 @@
 #pragma once
 // What the main window tells the user when a choice cannot be computed: what went
-// wrong, in which field, and what to do about it. A pure function of the failure,
-// the entry texts as they were and the chosen spell, so it is tested without a window.
+// wrong, in which field, and what to do about it. The facts come from the core
+// (core/failure_facts.h); this file only words them, one translatable sentence for
+// each case. A pure function of the failure, the entry texts as they were and the
+// chosen spell, so it is tested without a window.
 
 #include <QString>
 
@@ -20,5 +22,12 @@ struct FailureMessage {
 [[nodiscard]] FailureMessage failureMessage(const CalculationFailure& failure, const QString& circleText,
                                             const QString& castsText, const QString& spellDescription,
                                             char separator);
+
+// An entry text as a message quotes it: without the spaces reading ignores at its
+// ends, every character that would not show written as its code ("<U+0009>"), and
+// cut after kLongestQuote characters with "…".
+[[nodiscard]] QString shownText(const QString& text);
+
+inline constexpr qsizetype kLongestQuote = 40;
 
 }  // namespace velmora::ui

@@ -148,11 +148,11 @@ void TestFrmSpell::failureKeepsEveryField_data()
     QTest::newRow("circle abc")   << "abc"   << "3"     << "mnuBene"
         << "The circle level \"abc\" is not a number." << "txtCircle";
     QTest::newRow("circle empty") << ""      << "3"     << "mnuBene"
-        << "Circle Level is empty." << "txtCircle";
+        << "The Circle Level field is empty." << "txtCircle";
     QTest::newRow("casts three")  << "20"    << "three" << "mnuBene"
         << "The number of casts \"three\" is not a number." << "txtCasts";
     QTest::newRow("casts blank")  << "20"    << "  "    << "mnuBene"
-        << "Casts is empty." << "txtCasts";
+        << "The Casts field holds only spaces." << "txtCasts";
     // ((8 - 13) * 60 + 300) / 60 = 0: there is no 240 / 0.
     QTest::newRow("(613) at circle 8") << "8" << "3"    << "mnuSelfControl"
         << "(613) Self Control has no casts per 4 hours at circle level 8: its length per cast is 0 minutes."
