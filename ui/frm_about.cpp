@@ -7,10 +7,10 @@
 
 #include "ui/etched_line.h"
 #include "ui/pictures.h"
+#include "ui/platform/window_hints.h"
 #include "ui/twips.h"
 #include "ui/window_font.h"
 #include "ui/window_placement.h"
-#include "ui/x11_taskbar.h"
 #include "velmora/version.h"
 
 namespace velmora::ui {
@@ -99,12 +99,12 @@ void frmAbout::load()
 
 void frmAbout::showEvent(QShowEvent* event)
 {
+    const auto hints = platform::windowHints();
     if (!event->spontaneous()) {
-        skipTaskbar(this);
+        hints->skipTaskbar(this);
     }
     QDialog::showEvent(event);
-    // Without a window manager nobody else gives the window the keyboard.
-    activateWindow();
+    hints->takeKeyboard(this);
 }
 
 }  // namespace velmora::ui

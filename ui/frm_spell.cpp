@@ -18,6 +18,7 @@
 #include "ui/lazy_icon.h"
 #include "ui/locale_separator.h"
 #include "ui/pictures.h"
+#include "ui/platform/window_hints.h"
 #include "ui/result_label.h"
 #include "ui/select_on_focus.h"
 #include "ui/spell_menu.h"
@@ -188,13 +189,11 @@ void frmSpell::startUp()
     txtCircle->selectAll();
 }
 
-// A window manager gives a new window the keyboard; without one nobody does, and
-// Tab, Alt+S and the focus-in selection would not work. Asking for it is harmless
-// under a window manager.
+// Shown at start and again when About closes: both times it takes the keyboard.
 void frmSpell::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    activateWindow();
+    platform::windowHints()->takeKeyboard(this);
 }
 
 void frmSpell::chooseSpell(QAction* action)

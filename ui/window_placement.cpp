@@ -22,21 +22,14 @@ QMargins WindowPlacement::frameMargins() const
 
 void WindowPlacement::apply()
 {
-    applied_ = frameMargins();
-    const QSize client = fixed_ == Fixed::OuterSize ? size_.shrunkBy(applied_) : size_;
-    const QSize outer = client.grownBy(applied_);
-    window_->setFixedSize(client);
-
-    // The whole screen, as the window's own coordinates are, not the part that
-    // panels leave free.
+    fittedFor_ = frameMargins();
     const QScreen* screen = window_->screen();
-    if (screen == nullptr) {
-        return;
+    const platform::WindowFit fit =
+        platform::fitWindow(size_, fixed_, fittedFor_, screen != nullptr ? screen->geometry() : QRect());
+    window_->setFixedSize(fit.client);
+    if (screen != nullptr) {
+        window_->move(fit.frame);
     }
-    const QRect area = screen->geometry();
-    // move() places a top-level window's frame.
-    window_->move(area.x() + (area.width() - outer.width()) / 2,
-                  area.y() + (area.height() - outer.height()) / 2);
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
@@ -53,14 +46,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 void WindowPlacement::refitIfFramed()
 {
     refitPending_ = false;
-    const QMargins margins = frameMargins();
-    // Hiding a window unframes it, and when it is shown again its margins read 0
-    // until the window manager has framed it anew. That reading is not a window
-    // without a frame: a window once framed keeps the size it was given for it.
-    if (margins.isNull() && !applied_.isNull()) {
-        return;
-    }
-    if (margins != applied_) {
+    if (platform::refitsForFrame(fittedFor_, frameMargins())) {
         apply();
     }
 }

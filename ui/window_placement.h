@@ -1,17 +1,18 @@
 #pragma once
 // Sizes a top-level window and centres it on its screen by its outer size, frame
-// and title bar included.
+// and title bar included, as platform::fitWindow() decides.
 //
-// The frame is known only once the window manager has framed the window, after
-// show() and often after the first expose: until then frameMargins() are 0. So
-// the placement is applied at once with the margins known then, and again
-// whenever a later move or resize brings different margins (checked from a
-// zero-time timer, when the window system's events have settled). Without a
-// window manager the margins stay 0 and the client area is the whole outer size.
+// The placement is applied at once with the frame margins known then, and again
+// whenever a later show, move or resize brings margins for which
+// platform::refitsForFrame() says so (checked from a zero-time timer, when the
+// window system's events have settled). Without a window manager the margins
+// stay 0 and the client area is the whole outer size.
 
 #include <QMargins>
 #include <QObject>
 #include <QSize>
+
+#include "ui/platform/window_fit.h"
 
 class QWidget;
 
@@ -21,10 +22,7 @@ class WindowPlacement : public QObject {
     Q_OBJECT
 
 public:
-    enum class Fixed {
-        OuterSize,   // the client area is what the frame leaves of the size
-        ClientSize,  // the frame is added around the size
-    };
+    using Fixed = platform::FixedSize;
 
     // Watches `window`, and is owned by it.
     WindowPlacement(QWidget* window, QSize size, Fixed fixed);
@@ -42,7 +40,7 @@ private:
     QWidget* window_;
     QSize size_;
     Fixed fixed_;
-    QMargins applied_;
+    QMargins fittedFor_;
     bool refitPending_ = false;
 };
 

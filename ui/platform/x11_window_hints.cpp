@@ -1,6 +1,4 @@
-#include "ui/x11_taskbar.h"
-
-#if defined(VELMORA_HAS_XCB)
+#include "ui/platform/x11_window_hints.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +9,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-namespace velmora::ui {
+namespace velmora::ui::platform {
 namespace {
 
 // xcb allocates its replies with malloc.
@@ -30,11 +28,8 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 
 }  // namespace
 
-void skipTaskbar(QWidget* window)
+void X11WindowHints::skipTaskbar(QWidget* window) const
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return;
-    }
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr) {
@@ -50,14 +45,9 @@ void skipTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 
-}  // namespace velmora::ui
+void X11WindowHints::takeKeyboard(QWidget* window) const
+{
+    window->activateWindow();
+}
 
-#else
-
-namespace velmora::ui {
-
-void skipTaskbar(QWidget* /*window*/) {}
-
-}  // namespace velmora::ui
-
-#endif
+}  // namespace velmora::ui::platform
