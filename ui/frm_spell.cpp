@@ -13,6 +13,7 @@
 
 #include "core/catalogue.h"
 #include "core/cycle.h"
+#include "core/shown_text.h"
 #include "ui/failure_message.h"
 #include "ui/frm_about.h"
 #include "ui/lazy_icon.h"
@@ -211,7 +212,9 @@ void frmSpell::chooseSpell(QAction* action)
     try {
         // Every text is computed before any field changes, so a failure leaves
         // every field as it was.
-        showResults(runCalculationCycle(rule, circleText.toStdString(), castsText.toStdString(), separator));
+        showResults(shownTexts(
+            rule, runCalculationCycle(rule, circleText.toStdString(), castsText.toStdString(), separator),
+            separator));
     } catch (const CalculationFailure& failure) {
         showFailure(failure, rule, circleText, castsText, separator);
     }

@@ -242,7 +242,9 @@ void TestFrmSpell::localeDecimalSeparator()
     QCOMPARE(child<QLabel>(&w.window, "lblMana")->text(), QStringLiteral("12"));
     QCOMPARE(child<QLabel>(&w.window, "lblLength")->text(), QStringLiteral("19"));
     QCOMPARE(child<QLabel>(&w.window, "lbl4Hours")->text(), QStringLiteral("12"));
-    // (140) Wall Of Force lasts 1.5 minutes, written with the same mark.
+    // (140) Wall Of Force lasts 1.5 minutes, written with the same mark, and its
+    // total, a fixed text, is the same number shown the same way.
     child<QAction>(&w.window, "mnuWOF")->trigger();
     QCOMPARE(child<QLabel>(&w.window, "lblLength")->text(), QStringLiteral("1") + mark + QStringLiteral("5"));
+    QCOMPARE(child<QLabel>(&w.window, "lblTotal")->text(), QStringLiteral("1") + mark + QStringLiteral("5"));
 }
