@@ -27,13 +27,6 @@ QLabel* label(const char* name, const QString& text, QRect place, QWidget* paren
     return label;
 }
 
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -53,13 +46,13 @@ void frmAbout::createControls()
 {
     lblTitle = label("lblTitle", QStringLiteral("Application Title"), twips::rect(90, 120, 3885, 480), this);
     lblTitle->setFont(titleFont());
-    setTextColour(lblTitle, Qt::black);
+    // The title and the description are drawn in the palette's text colour, black on
+    // a light theme and light on a dark one.
 
     lblVersion = label("lblVersion", QStringLiteral("Version"), twips::rect(90, 660, 3885, 225), this);
 
     lblDescription = label("lblDescription", QStringLiteral("Helps to determine how long spells will last"),
                            twips::rect(90, 1005, 2985, 195), this);
-    setTextColour(lblDescription, Qt::black);
     lblDescription->adjustSize();
 
     picIcon = new QLabel(this);

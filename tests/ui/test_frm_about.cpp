@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +37,49 @@ QPoint centredCorner(const QWidget& window)
            + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
 }
 
+// A palette set for the whole application until the end of the scope.
+class ApplicationPalette {
+public:
+    explicit ApplicationPalette(const QPalette& palette) : saved_(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~ApplicationPalette() { QApplication::setPalette(saved_); }
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+    ApplicationPalette(ApplicationPalette&&) = delete;
+    ApplicationPalette& operator=(ApplicationPalette&&) = delete;
+
+private:
+    QPalette saved_;
+};
+
+QPalette darkPalette()
+{
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, QColor(43, 43, 43));
+        palette.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
+        palette.setColor(group, QPalette::Light, QColor(74, 74, 74));
+        palette.setColor(group, QPalette::Button, QColor(53, 53, 53));
+        palette.setColor(group, QPalette::ButtonText, QColor(230, 230, 230));
+    }
+    return palette;
+}
+
+// Every colour of a grabbed widget, in device pixels.
+QSet<QRgb> coloursOf(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y) | 0xff000000U);
+        }
+    }
+    return colours;
+}
+
 }  // namespace
 
 class TestFrmAbout : public QObject {
@@ -47,6 +92,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void secondOpeningShowsTheSame();
+    void followsThePalette_data();
+    void followsThePalette();
 };
 
 void TestFrmAbout::showsTitleVersionAndDescription()
@@ -195,6 +242,63 @@ void TestFrmAbout::secondOpeningShowsTheSame()
     }
     QCOMPARE(shown[1], shown[0]);
     QCOMPARE(corner[1], corner[0]);
+}
+
+void TestFrmAbout::followsThePalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("grey");
+    QTest::addColumn<QColor>("light");
+
+    // The default light palette draws what the window was designed with: black
+    // text, a grey 128 line over a white one.
+    QTest::newRow("light default: black, grey 128 over white")
+        << false << QColor(Qt::black) << QColor(128, 128, 128) << QColor(Qt::white);
+    // A dark theme: light text, and no line brighter than the theme's own shades.
+    QTest::newRow("dark: light text, grey 152 over 74")
+        << true << QColor(230, 230, 230) << QColor(152, 152, 152) << QColor(74, 74, 74);
+}
+
+// The title and description are drawn in the palette's text colour, never a fixed
+// black, and the etched line in the palette's shades.
+void TestFrmAbout::followsThePalette()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, text);
+    QFETCH(QColor, grey);
+    QFETCH(QColor, light);
+
+    const ApplicationPalette palette(dark ? darkPalette() : QApplication::palette());
+    frmSpell owner;
+    frmAbout about(&owner);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    const QColor window = about.palette().color(QPalette::Window);
+    for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
+        const QSet<QRgb> colours = coloursOf(child<QLabel>(&about, name));
+        // Anti-aliased edges lie between the background and the text, never beyond
+        // the text: no black glyph on a dark background.
+        int farthest = 0;  // from the background, towards the text
+        for (QRgb colour : colours) {
+            const int lightness = QColor(colour).lightness();
+            QVERIFY2(lightness >= qMin(text.lightness(), window.lightness())
+                         && lightness <= qMax(text.lightness(), window.lightness()),
+                     qPrintable(QStringLiteral("%1 has %2").arg(QLatin1String(name), QColor(colour).name())));
+            farthest = qMax(farthest, qAbs(lightness - window.lightness()));
+        }
+        // The small labels' thin stems are never fully covered; the bold title's are.
+        QVERIFY2(3 * farthest >= 2 * qAbs(text.lightness() - window.lightness()), name);
+    }
+    QVERIFY(coloursOf(child<QLabel>(&about, "lblTitle")).contains(text.rgb()));
+
+    const QImage line = about.findChild<QWidget*>(QStringLiteral("Line1"))->grab().toImage();
+    const qreal ratio = line.devicePixelRatio();
+    const auto row = [&](int y) { return line.pixelColor(int(100 * ratio), int((y + 0.5) * ratio)); };
+    QCOMPARE(row(0), grey);
+    QCOMPARE(row(1), light);
+    QCOMPARE(row(2), light);
 }
 
 QTEST_MAIN(TestFrmAbout)
