@@ -38,7 +38,12 @@ bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event)
         if (enteredByMouse_) {
             enteredByMouse_ = false;
             if (!field_->hasSelectedText()) {
-                field_->selectAll();
+                // The line edit's own release handler, which runs after this
+                // filter, copies whatever is selected then into the X primary
+                // selection. Selecting all only after it keeps the click from
+                // replacing what the user last selected elsewhere, so a middle
+                // click still pastes that.
+                QMetaObject::invokeMethod(field_, &QLineEdit::selectAll, Qt::QueuedConnection);
             }
         }
         break;

@@ -4,8 +4,10 @@
 //
 // Tab, Backtab and shortcuts already select all in QLineEdit; a mouse click does
 // not, because its press arrives after the focus-in and puts the cursor where it
-// was clicked. So a field entered by the mouse selects all on the release, unless
-// the user dragged out a selection of their own.
+// was clicked. So a field entered by the mouse selects all once the release has
+// been handled, unless the user dragged out a selection of their own. A selection
+// made by the program is not the user's: it never goes into the X primary
+// selection, which keeps what the user last selected for a middle-click paste.
 //
 // A menu opening, the menu bar taking the keyboard and the window losing or
 // regaining activation also move the focus (reasons Popup, MenuBar, ActiveWindow).

@@ -31,6 +31,7 @@ private slots:
     // test_frm_spell_entries.cpp
     void tabAndBacktabSelectAll();
     void mouseClickSelectsAll();
+    void mouseClickKeepsPrimarySelection();
     void castsLosingFocusSelectsCircle_data();
     void castsLosingFocusSelectsCircle();
     void openingTheMenuKeepsCircleSelection();

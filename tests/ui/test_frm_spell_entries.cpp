@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,43 @@ void TestFrmSpell::mouseClickSelectsAll()
     // A click inside a field that already has the focus is an ordinary click.
     QTest::mouseClick(w.circle, Qt::LeftButton, {}, QPoint(w.circle->width() / 3, w.circle->height() / 2));
     QTRY_VERIFY(!w.circle->hasSelectedText());
+}
+
+// Selecting all on a click is the program's doing, not a selection the user made:
+// the X primary selection keeps what the user last selected elsewhere, so a middle
+// click pastes that. A selection the user drags out is theirs and goes there.
+// Offscreen there is no primary selection; ctest runs this on an X display too.
+void TestFrmSpell::mouseClickKeepsPrimarySelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("this platform has no primary selection");
+    }
+    ShownWindow w;
+    QVERIFY(w.show());
+    w.circle->setText(QStringLiteral("123456"));
+    w.casts->setText(QStringLiteral("654321"));
+    QTRY_VERIFY(w.circle->hasFocus());
+    clipboard->setText(QStringLiteral("selected elsewhere"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("selected elsewhere"));
+
+    QTest::mouseClick(w.casts, Qt::LeftButton, {}, QPoint(w.casts->width() / 3, w.casts->height() / 2));
+    QTRY_COMPARE(w.casts->selectedText(), QStringLiteral("654321"));
+    QTest::qWait(50);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("selected elsewhere"));
+
+    // A middle click pastes what was selected elsewhere, not the field's own text.
+    QTest::mouseClick(w.casts, Qt::MiddleButton, {}, QPoint(w.casts->width() / 3, w.casts->height() / 2));
+    QTRY_VERIFY(w.casts->text().contains(QStringLiteral("selected elsewhere")));
+    QVERIFY(!w.casts->text().contains(QStringLiteral("654321654321")));
+
+    // A selection the user drags out is theirs, and goes into the primary selection.
+    const int middle = w.casts->height() / 2;
+    QTest::mousePress(w.casts, Qt::LeftButton, {}, QPoint(2, middle));
+    QTest::mouseMove(w.casts, QPoint(w.casts->width() / 4, middle));
+    QTest::mouseRelease(w.casts, Qt::LeftButton, {}, QPoint(w.casts->width() / 4, middle));
+    QVERIFY(w.casts->hasSelectedText());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), w.casts->selectedText());
 }
 
 void TestFrmSpell::castsLosingFocusSelectsCircle_data()
