@@ -2,9 +2,11 @@
 # Velmora under a real window manager (openbox on Xvfb), measured from outside with
 # xwininfo and xprop: the main window's outer size, frame and title bar included, is
 # 342 x 240, it is centred on the screen, it has its icon and a size the user
-# cannot change; About hides it and opens a centred
-# window with no task bar entry of its own; Esc closes About and brings the main
-# window back as it was; closing the main window ends the program with status 0.
+# cannot change; About hides it and opens a centred window that is kept out of the
+# task bar (_NET_WM_STATE_SKIP_TASKBAR); Esc closes About and brings the main
+# window back as it was, with the size it had from the moment it is mapped again
+# (recorded with xev, not polled for), and active; closing the main window ends
+# the program with status 0.
 #
 # Usage: wm_frame_test.sh PATH-TO-VELMORA
 set -euo pipefail
@@ -15,11 +17,12 @@ readonly outer_width=342 outer_height=240
 # An odd screen, so that centring has a half pixel to round.
 readonly screen_width=1153 screen_height=865
 
-require_commands Xvfb xauth mcookie openbox wmctrl xdotool xprop xwininfo
+require_commands Xvfb xauth mcookie openbox wmctrl xdotool xprop xwininfo xev stdbuf
 [ -x "$velmora" ] || fail "no program at $velmora"
 begin_session 90
 start_display "$screen_width" "$screen_height"
 start_openbox
+openbox_pid=${session_pids[-1]}
 
 # The top-level ancestor of a client window: the frame openbox reparented it into.
 frame_of() {
@@ -79,6 +82,33 @@ describe() {
   echo "frame $(outer_geometry "$frame") (x y width height), extents $(frame_extents "$window"), client $(xwininfo -id "$window" | awk -F: '/^ *Width/ {w = $2 + 0} /^ *Height/ {h = $2 + 0} END {print w " x " h}')"
 }
 
+# "width height" of a window's client area.
+client_size() {
+  xwininfo -id "$1" | awk -F: '/^ *Width/ {w = $2 + 0} /^ *Height/ {h = $2 + 0} END {print w, h}'
+}
+
+# The window manager's active window, as a number.
+active_window() {
+  xprop -root _NET_ACTIVE_WINDOW | awk '/window id/ {print $NF + 0}'
+}
+
+is_active() {
+  [ "$(active_window)" = "$(($1))" ]
+}
+
+# sizes_in_xev_log FILE: "configure WIDTH HEIGHT" and "map" lines, in order, from the
+# structure events xev reported.
+sizes_in_xev_log() {
+  awk '/^ConfigureNotify event/ {configure = 1; next}
+       /^MapNotify event/ {print "map"; next}
+       configure && /width [0-9]+, height [0-9]+/ {
+         match($0, /width [0-9]+, height [0-9]+/)
+         split(substr($0, RSTART, RLENGTH), f, /[ ,]+/)
+         print "configure", f[2], f[4]
+         configure = 0
+       }' "$1"
+}
+
 # The outer size measured two ways must agree: the frame window's own geometry, and
 # the client's size plus the frame extents the window manager announces.
 check_extents_agree() {
@@ -105,6 +135,7 @@ if ! poll_until 10 placed_as_designed "$main" "$outer_width" "$outer_height"; th
   fail "main window: $(describe "$main"); wanted outer ${outer_width} x ${outer_height} centred on ${screen_width} x ${screen_height}"
 fi
 check_extents_agree "$main"
+main_client=$(client_size "$main")
 note "main window: $(describe "$main")"
 
 # What task bars and window switchers show, and a border the user cannot drag.
@@ -128,13 +159,13 @@ state=$(xprop -id "$about" _NET_WM_STATE)
 transient=$(xprop -id "$about" WM_TRANSIENT_FOR)
 note "About: $state"
 note "About: $transient"
-if ! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" && ! grep -q 'window id' <<<"$transient"; then
-  fail "the About window has a task bar entry of its own: neither _NET_WM_STATE_SKIP_TASKBAR nor WM_TRANSIENT_FOR"
-fi
-if grep -q 'window id' <<<"$transient"; then
-  owner=$(awk '{print $NF}' <<<"$transient")
-  [ "$((owner))" -eq "$((main))" ] || note "About is transient for $owner, not for the main window $main"
-fi
+# Qt makes every parented dialog transient for its parent, and most task bars leave
+# such a window out; the program asks for more, and only the state is certain.
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" \
+  || fail "the About window does not ask to be kept out of the task bar: $state"
+grep -q 'window id' <<<"$transient" || fail "the About window is not transient for the main window: $transient"
+owner=$(awk '{print $NF}' <<<"$transient")
+[ "$((owner))" -eq "$((main))" ] || note "About is transient for $owner, not for the main window $main"
 
 wait_until 10 "openbox has framed the About window" is_framed "$about"
 read -r _ _ about_width about_height < <(outer_geometry "$(frame_of "$about")")
@@ -145,14 +176,45 @@ check_extents_agree "$about"
 note "About: $(describe "$about")"
 
 note "Esc closes About and brings the main window back"
+# Every size the main window's client area takes from now on, its mapping again
+# included: a size that is wrong only for a moment, and corrected once the frame
+# is known, shows here though a poll afterwards would miss it.
+stdbuf -oL xev -id "$main" -event structure -event property >"$session_dir/xev.log" 2>&1 &
+xev_pid=$!
+session_pids+=("$xev_pid")
+# xev says nothing until an event comes: a property of the test's own, set until
+# xev reports it, tells that it is watching.
+xev_watches() {
+  xprop -id "$main" -f _VELMORA_TEST_PROBE 8s -set _VELMORA_TEST_PROBE ready
+  grep -q '^PropertyNotify event' "$session_dir/xev.log"
+}
+wait_until 10 "xev watches the main window" xev_watches
 xdotool windowactivate --sync "$about"
-xdotool key --clearmodifiers Escape
+# A window manager slow to frame the window again, as under load: openbox is held
+# while the program hides About and shows the main window, and reads its frame
+# margins as 0 (the window not yet framed); it frames the window when it goes on.
+kill -STOP "$openbox_pid"
+xdotool key --clearmodifiers Escape || true
+sleep 0.5
+kill -CONT "$openbox_pid"
 wait_until 10 "the About window is gone" sh -c "! xdotool search --all --onlyvisible --pid $velmora_pid --name '^About Velmora\$'"
 wait_until 10 "the main window is shown again" is_viewable "$main"
-if ! poll_until 10 placed_as_designed "$main" "$outer_width" "$outer_height"; then
-  fail "main window after About: $(describe "$main")"
-fi
+# Late corrections come from the program's zero-time timers, well within this.
+sleep 1
+kill "$xev_pid" 2>/dev/null || true
+sizes_in_xev_log "$session_dir/xev.log" >"$session_dir/sizes"
+note "main window again, as xev saw it: $(tr '\n' ';' <"$session_dir/sizes")"
+grep -q '^map$' "$session_dir/sizes" || fail "xev saw no MapNotify of the main window when About closed"
+while read -r event width height; do
+  [ "$event" = configure ] || continue
+  if [ "$width $height" != "$main_client" ]; then
+    fail "main window after About: client area $width x $height for a moment, not ${main_client/ / x } (events: $(tr '\n' ';' <"$session_dir/sizes"))"
+  fi
+done <"$session_dir/sizes"
+[ "$(client_size "$main")" = "$main_client" ] || fail "main window after About: $(describe "$main")"
+placed_as_designed "$main" "$outer_width" "$outer_height" || fail "main window after About: $(describe "$main")"
 note "main window again: $(describe "$main")"
+wait_until 10 "the main window is the active window again" is_active "$main"
 kill -0 "$velmora_pid" 2>/dev/null || fail "Velmora ended when About closed"
 
 note "closing the main window through the window manager"
