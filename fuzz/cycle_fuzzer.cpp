@@ -6,6 +6,9 @@
 // casts text is empty. The seeds are written so: printf ';20\n3' > seed.
 //
 // Beyond not crashing, every input is checked against:
+// - a second cycle written out in fuzz/reference_cycle.h, with the point and with the
+//   comma: the same five texts to the character, or the same failure at the same
+//   step blaming the same entry;
 // - a failure is a CalculationFailure (any other exception is a fault) at a step of
 //   the cycle, blaming an entry field; InvalidNumber blames a text that is not one;
 // - on success the description is the row's, a fixed text is written unchanged, and
@@ -35,6 +38,7 @@
 #include "core/numeric_text.h"
 #include "core/spell_rule.h"
 #include "fuzz/fuzz_report.h"
+#include "fuzz/reference_cycle.h"
 
 namespace {
 
@@ -118,6 +122,9 @@ public:
     {
         const Outcome outcome = run(circle_, casts_);
         expect(run(circle_, casts_) == outcome, "the cycle gives the same outcome twice", outcome);
+        checkReference(outcome, circle_, casts_, '.');
+        checkReference(run(swapSeparators(circle_), swapSeparators(casts_), ','), swapSeparators(circle_),
+                       swapSeparators(casts_), ',');
         checkComma(outcome);
         if (outcome.texts) {
             checkTexts(*outcome.texts);
@@ -141,6 +148,27 @@ private:
         } catch (...) {
             velmora::fuzz::brokenInvariant("the cycle fails only with CalculationFailure", input(),
                                            "threw something that is not a std::exception");
+        }
+    }
+
+    // The reference cycle's outcome for the same row and texts.
+    Outcome reference(std::string_view circle, std::string_view casts, char separator) const
+    {
+        try {
+            return {velmora::fuzz::reference::runCycle(rule_.index, circle, casts, separator)};
+        } catch (const velmora::CalculationFailure& failure) {
+            return failed(failure.kind(), failure.step(), failure.entry());
+        }
+    }
+
+    void checkReference(const Outcome& outcome, std::string_view circle, std::string_view casts,
+                        char separator) const
+    {
+        const Outcome expected = reference(circle, casts, separator);
+        if (!(outcome == expected)) {
+            velmora::fuzz::brokenInvariant("the cycle gives the reference cycle's texts, or its failure",
+                                           input() + ", separator " + separator,
+                                           describe(outcome) + "; the reference: " + describe(expected));
         }
     }
 

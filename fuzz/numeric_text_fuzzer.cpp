@@ -6,6 +6,12 @@
 // pattern (subnormals, infinities, NaNs, negative zero) reaches the writer.
 //
 // Beyond not crashing, every input is checked against:
+// - readNumber is strtod in the "C" locale, to the bit, and its failures are the
+//   grammar's and strtod's overflow (fuzz/c_locale_numbers.h says how);
+// - writeNumber is "%.15G" in the "C" locale, to the character, with zero written 0
+//   and the separator swapped in;
+// - each rounding pass is its plain algorithm over those two, with the thresholds
+//   0.9 and 0.75 written here, and the core's passes carry these thresholds;
 // - readNumber and tryReadNumber agree, to the bit and to the failure kind;
 // - the grammar of DecimalShape decides InvalidNumber, and only a number beyond the
 //   double range is ArithmeticFailure; zero digits read as zero, whatever the
@@ -35,6 +41,7 @@
 #include "core/failure.h"
 #include "core/numeric_text.h"
 #include "core/rounding.h"
+#include "fuzz/c_locale_numbers.h"
 #include "fuzz/decimal_shape.h"
 #include "fuzz/fuzz_report.h"
 
@@ -91,6 +98,11 @@ public:
     void checkReading(char separator) const
     {
         const NumberReading reading = velmora::tryReadNumber(input_, separator);
+        const NumberReading expected = velmora::fuzz::cRead(input_, separator);
+        expect(sameReading(reading, expected), "readNumber reads as strtod in the C locale, to the bit", [&] {
+            return std::string("separator ") + separator + ", " + show(reading) + ", strtod "
+                   + show(expected);
+        });
         checkReadNumberAgrees(reading, separator);
         checkAgainstGrammar(reading, separator);
         if (reading.failure) {
@@ -135,6 +147,9 @@ public:
 
         const std::string text = velmora::writeNumber(value);
         const auto observed = [&] { return show(value) + " written " + velmora::fuzz::quoted(text); };
+        expect(text == velmora::fuzz::cWrite(value, '.'), "writeNumber writes as %.15G in the C locale", [&] {
+            return observed() + ", %.15G " + velmora::fuzz::quoted(velmora::fuzz::cWrite(value, '.'));
+        });
         expect(!text.empty() && text.find_first_not_of("0123456789.-+E") == std::string::npos,
                "writeNumber writes only digits, a sign, the separator, E and + (never e, inf or nan)",
                observed);
@@ -242,31 +257,54 @@ private:
     }
 
     // The pass algorithm itself: keep the whole part, go up from the threshold,
-    // keep the text of an exact half where the pass keeps halves.
+    // keep the text of an exact half where the pass keeps halves. The thresholds are
+    // written here, not taken from the core, and the core's passes must carry them.
     void checkPasses(double value, char separator) const
     {
-        constexpr std::array kPasses{velmora::kManaPass, velmora::kCastsPass, velmora::kLengthPass,
-                                     velmora::kHalfMinuteLengthPass, velmora::kTotalPass};
+        struct LiteralPass {
+            std::string_view name;
+            velmora::RoundingRule core;
+            double threshold;
+            bool keepHalves;
+        };
+        const std::array kPasses{
+            LiteralPass{"mana pass", velmora::kManaPass, 0.9, false},
+            LiteralPass{"casts pass", velmora::kCastsPass, 0.75, false},
+            LiteralPass{"length pass", velmora::kLengthPass, 0.75, false},
+            LiteralPass{"half-minute length pass", velmora::kHalfMinuteLengthPass, 0.9, true},
+            LiteralPass{"total pass", velmora::kTotalPass, 0.75, false},
+        };
         const double whole = std::floor(value);
         const double fraction = value - whole;
-        for (const velmora::RoundingRule& pass : kPasses) {
+        for (const LiteralPass& pass : kPasses) {
+            expect(pass.core == velmora::RoundingRule{pass.threshold, pass.keepHalves},
+                   "the core's passes have the thresholds 0.9 and 0.75 and keep halves only for the length",
+                   [&] {
+                       return std::string(pass.name) + " has threshold " + show(pass.core.threshold)
+                              + (pass.core.keepHalves ? " keeping halves" : " not keeping halves");
+                   });
+            const velmora::RoundingRule rule{pass.threshold, pass.keepHalves};
             std::string shown;
             try {
-                shown = velmora::applyRoundingPass(input_, pass, separator);
+                shown = velmora::applyRoundingPass(input_, rule, separator);
             } catch (const CalculationFailure& failure) {
                 expect(false, "a pass over a text that reads does not fail",
                        [&] { return std::string(failure.what()); });
             }
             const auto observed = [&] {
-                return std::string("separator ") + separator + ", threshold " + show(pass.threshold)
-                       + (pass.keepHalves ? " keeping halves" : "") + ", shown " + shown;
+                return std::string("separator ") + separator + ", " + std::string(pass.name) + ", shown "
+                       + shown;
             };
+            const std::string expected =
+                velmora::fuzz::cPass(input_, pass.threshold, pass.keepHalves, separator);
+            expect(shown == expected, "a pass gives what its algorithm gives over strtod and %.15G",
+                   [&] { return observed() + ", expected " + expected; });
             if (pass.keepHalves && fraction == 0.5 && fraction < pass.threshold) {
                 expect(shown == input_, "a pass that keeps halves keeps the text of an exact half", observed);
                 continue;
             }
-            const double expected = fraction >= pass.threshold ? whole + 1 : whole;
-            expect(shown == velmora::writeNumber(expected, separator),
+            const double next = fraction >= pass.threshold ? whole + 1 : whole;
+            expect(shown == velmora::writeNumber(next, separator),
                    "a pass writes the whole part, or the next whole number from its threshold up", observed);
             const NumberReading back = velmora::tryReadNumber(shown, separator);
             const std::string pointed = separator == ',' ? swapSeparators(shown) : shown;

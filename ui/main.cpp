@@ -1,11 +1,14 @@
 #include <QApplication>
 
 #include "ui/frm_spell.h"
+#include "ui/qt_command_line.h"
 #include "velmora/version.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // Qt sees the program's name only: Velmora takes no command line.
+    velmora::ui::QtCommandLine commandLine(argc, argv);
+    QApplication app(commandLine.argc(), commandLine.argv());
     QGuiApplication::setDesktopFileName(QLatin1String(velmora::program::kDesktopId));
     velmora::ui::frmSpell window;
     window.show();

@@ -1,14 +1,20 @@
-// Starts Velmora's main window and a bare Qt window with a menu bar, alternately,
-// and compares their time from process start to first paint and their peak memory
-// (ru_maxrss); then times spell choices inside one Velmora process.
+// Starts Velmora's main window and a bare Qt window with a menu bar in pairs, one
+// right after the other, and compares their time from process start to first paint
+// and their peak memory (ru_maxrss); then times spell choices inside one Velmora
+// process.
 //
 //   velmora_bench_startup [--runs N] [--choices N] [--platform offscreen|xcb]
 //
-// The platform is xcb when DISPLAY is set, offscreen otherwise. Medians are printed;
-// the goals are ratios within 1.10 and a choice painted within 5 ms.
+// Each pair gives one ratio, Velmora's time over the bare window's, so that whatever
+// else loads the machine weighs on both sides of a ratio alike; which program starts
+// first alternates from pair to pair, so that neither always gets the warmer cache.
+// The figure is the median of the pairs' ratios, with their spread (the middle half
+// and the whole range). The platform is xcb when DISPLAY is set, offscreen otherwise.
+// The goals are ratios within 1.10 and a choice painted within 5 ms.
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -17,6 +23,7 @@
 #include <iomanip>
 #include <iostream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -125,6 +132,35 @@ double fastest(const std::vector<double>& values)
     return *std::min_element(values.begin(), values.end());
 }
 
+// The value below which the given fraction of the values lie, the nearest rank.
+double quantile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank =
+        static_cast<std::size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
+    return values[rank];
+}
+
+std::vector<double> ratios(const std::vector<double>& numerators, const std::vector<double>& denominators)
+{
+    std::vector<double> result;
+    result.reserve(numerators.size());
+    for (std::size_t i = 0; i < numerators.size(); ++i) {
+        result.push_back(numerators[i] / denominators[i]);
+    }
+    return result;
+}
+
+// "median 1.043, middle half 1.021 to 1.067, range 0.982 to 1.130"
+std::string spread(const std::vector<double>& values)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << "median " << quantile(values, 0.5) << ", middle half "
+         << quantile(values, 0.25) << " to " << quantile(values, 0.75) << ", range " << quantile(values, 0.0)
+         << " to " << quantile(values, 1.0);
+    return text.str();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -158,8 +194,15 @@ int main(int argc, char* argv[])
         std::vector<double> velmoraMiB;
         std::vector<double> bareMiB;
         for (int i = 0; i < runs; ++i) {
-            const Run v = runOnce(velmora, {}, platform);
-            const Run b = runOnce(bare, {}, platform);
+            Run v;
+            Run b;
+            if (i % 2 == 0) {
+                v = runOnce(velmora, {}, platform);
+                b = runOnce(bare, {}, platform);
+            } else {
+                b = runOnce(bare, {}, platform);
+                v = runOnce(velmora, {}, platform);
+            }
             velmoraMs.push_back(v.startupMs);
             bareMs.push_back(b.startupMs);
             velmoraMiB.push_back(v.peakMiB);
@@ -168,18 +211,20 @@ int main(int argc, char* argv[])
         const Run timed = runOnce(velmora, {"--choices", std::to_string(choices)}, platform);
 
         std::cout << std::fixed << std::setprecision(1) << "Platform " << platform << ", " << runs
-                  << " starts of each, alternating\n"
+                  << " pairs of starts, the first of a pair alternating\n"
+                  << "Start to first paint, ratio of each pair: " << spread(ratios(velmoraMs, bareMs))
+                  << " (goal: median <= 1.10)\n"
+                  << "Peak memory, ratio of each pair:          " << spread(ratios(velmoraMiB, bareMiB))
+                  << " (goal: median <= 1.10)\n"
                   << "Start to first paint, median:  velmora " << median(velmoraMs) << " ms, bare window "
-                  << median(bareMs) << " ms, ratio " << std::setprecision(3)
-                  << median(velmoraMs) / median(bareMs)
-                  << " (goal <= 1.10)\n"
+                  << median(bareMs)
+                  << " ms\n"
                   // The fastest start is the least disturbed by whatever else the machine runs.
                   << std::setprecision(1) << "Start to first paint, fastest: velmora " << fastest(velmoraMs)
                   << " ms, bare window " << fastest(bareMs) << " ms, ratio " << std::setprecision(3)
                   << fastest(velmoraMs) / fastest(bareMs) << "\n"
                   << std::setprecision(1) << "Peak memory, median:           velmora " << median(velmoraMiB)
-                  << " MiB, bare window " << median(bareMiB) << " MiB, ratio " << std::setprecision(3)
-                  << median(velmoraMiB) / median(bareMiB) << " (goal <= 1.10)\n"
+                  << " MiB, bare window " << median(bareMiB) << " MiB\n"
                   << "Choice to painted results, " << choices << " choices of (307): " << timed.choiceLine
                   << " (goal < 5000 us)\n";
     } catch (const std::exception& failure) {

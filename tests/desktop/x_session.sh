@@ -12,7 +12,14 @@ readonly SKIP_STATUS=77
 session_pids=()
 session_dir=""
 
+# A test that cannot run here skips, except under continuous integration (the
+# variable CI set, as .ci/run is run), where the machine is meant to have every tool:
+# there a missing one fails the test, so that a green run means the test ran.
 skip() {
+  if [ -n "${CI:-}" ]; then
+    echo "FAIL: cannot run, and CI is set: $*" >&2
+    exit 1
+  fi
   echo "SKIP: $*"
   exit "$SKIP_STATUS"
 }
