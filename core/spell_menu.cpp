@@ -1,8 +1,8 @@
-#include "ui/spell_menu.h"
+#include "core/spell_menu.h"
 
 #include <array>
 
-namespace velmora::ui {
+namespace velmora {
 namespace {
 
 // clang-format off
@@ -108,4 +108,26 @@ std::span<const SpellSubmenu> spellSubmenus() noexcept
     return kSubmenus;
 }
 
-}  // namespace velmora::ui
+std::string_view spellNumber(std::string_view caption) noexcept
+{
+    if (!caption.starts_with('(')) {
+        return {};
+    }
+    const auto close = caption.find(')');
+    return close == std::string_view::npos ? std::string_view{} : caption.substr(1, close - 1);
+}
+
+std::string_view spellName(std::string_view caption) noexcept
+{
+    std::string_view name = caption;
+    if (const auto close = caption.find(')'); caption.starts_with('(') && close != std::string_view::npos) {
+        name = caption.substr(close + 1);
+    }
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return name.substr(first, name.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace velmora

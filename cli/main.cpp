@@ -1,0 +1,33 @@
+// velmora-calc: Velmora's calculation from a terminal, a script or a game client.
+
+#include <clocale>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/velmora_calc.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+int main(int argc, char* argv[])
+{
+    // The decimal mark only: the core's number texts never depend on the locale.
+    std::setlocale(LC_NUMERIC, "");
+    const std::string_view decimalPoint = std::localeconv()->decimal_point;
+#ifdef _WIN32
+    // Messages quote texts with "…"; a console shows UTF-8 only when told to.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const velmora::cli::RunOutput output = velmora::cli::runVelmoraCalc(arguments, decimalPoint);
+    std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+    std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs("velmora-calc: write error\n", stderr);
+        return velmora::cli::kCalculationFailed;
+    }
+    return output.status;
+}

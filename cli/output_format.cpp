@@ -1,0 +1,187 @@
+#include "cli/output_format.h"
+
+#include <array>
+
+namespace velmora::cli {
+namespace {
+
+std::string number(const SpellResult& result)
+{
+    return std::string(spellNumber(result.spell.item->caption));
+}
+
+std::string hexByte(unsigned char byte)
+{
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    return {kDigits[byte >> 4U], kDigits[byte & 0xFU]};
+}
+
+std::string tsv(std::span<const SpellResult> results)
+{
+    std::string out = "number\tdescription\tmana\tlength\tcasts_per_4_hours\ttotal\n";
+    for (const SpellResult& r : results) {
+        const ResultTexts& t = r.texts;
+        out += number(r) + '\t' + t.description + '\t' + t.mana + '\t' + t.length + '\t' + t.castsPer4Hours
+               + '\t' + t.total + '\n';
+    }
+    return out;
+}
+
+std::string json(std::span<const SpellResult> results)
+{
+    if (results.empty()) {
+        return "[]\n";
+    }
+    std::string out = "[\n";
+    for (const SpellResult& r : results) {
+        const ResultTexts& t = r.texts;
+        out += R"(  {"number": )" + jsonQuoted(number(r)) + R"(, "index": )"
+               + std::to_string(r.spell.item->index) + R"(, "description": )" + jsonQuoted(t.description)
+               + R"(, "mana": )" + jsonQuoted(t.mana) + R"(, "length": )" + jsonQuoted(t.length)
+               + R"(, "casts_per_4_hours": )" + jsonQuoted(t.castsPer4Hours) + R"(, "total": )"
+               + jsonQuoted(t.total) + "}";
+        out += &r == &results.back() ? "\n" : ",\n";
+    }
+    return out + "]\n";
+}
+
+std::string minutes(const std::string& text)
+{
+    return text + (text == "1" ? " minute" : " minutes");
+}
+
+// What a client shows when the timer ends, and what it notes when there is none.
+std::string endMessage(const SpellResult& r)
+{
+    // No number: the timer runs for the total as computed, which the rounded total
+    // shown beside it may differ from by a fraction of a minute.
+    return r.texts.description + ": the total time is up";
+}
+
+std::string noTimerMessage(const SpellResult& r)
+{
+    return r.texts.description + ": no timer for a total time of " + minutes(r.texts.total);
+}
+
+std::string tintin(std::span<const SpellResult> results, char separator)
+{
+    std::string out;
+    for (const SpellResult& r : results) {
+        const auto seconds = timerSeconds(r, separator);
+        if (const auto* s = std::get_if<std::string>(&seconds)) {
+            // A named delay: giving the same spell again replaces its running timer.
+            out += "#delay {velmora " + tintinEscaped(number(r)) + "} {#showme {"
+                   + tintinEscaped(endMessage(r)) + "}} {" + *s + "}\n";
+        } else {
+            out += "#nop {" + tintinEscaped(noTimerMessage(r)) + "}\n";
+        }
+    }
+    return out;
+}
+
+std::string mudlet(std::span<const SpellResult> results, char separator)
+{
+    std::string out;
+    for (const SpellResult& r : results) {
+        const auto seconds = timerSeconds(r, separator);
+        if (const auto* s = std::get_if<std::string>(&seconds)) {
+            // Built up in steps: GCC 12 warns falsely about "\n" + a string (-Wrestrict).
+            std::string message(1, '\n');
+            message += endMessage(r);
+            message += '\n';
+            out += "tempTimer(" + *s + ", function() echo(" + luaQuoted(message) + ") end)\n";
+        } else {
+            // A call that does nothing rather than a comment, which a line break
+            // could end: the message stays inside a string literal.
+            out += "echo(" + luaQuoted(noTimerMessage(r) + "\n") + ")\n";
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string textLine(const SpellResult& result)
+{
+    const ResultTexts& t = result.texts;
+    return t.description + ": mana " + t.mana + ", length " + minutes(t.length) + ", casts per 4 hours "
+           + t.castsPer4Hours + ", total " + minutes(t.total);
+}
+
+std::string formatResults(OutputFormat format, std::span<const SpellResult> results, char separator)
+{
+    switch (format) {
+    case OutputFormat::Text: {
+        std::string out;
+        for (const SpellResult& r : results) {
+            out += textLine(r) + '\n';
+        }
+        return out;
+    }
+    case OutputFormat::Tsv: return tsv(results);
+    case OutputFormat::Json: return json(results);
+    case OutputFormat::TinTin: return tintin(results, separator);
+    case OutputFormat::Mudlet: return mudlet(results, separator);
+    }
+    return {};
+}
+
+std::string tintinEscaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}' || c == ';' || c == '$' || c == '@' || c == '%') {
+            out += '\\';
+        }
+        // A line break would end the command in a script file.
+        out += c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return out;
+}
+
+std::string luaQuoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                // Three digits, so that a digit after it is not read as part of it.
+                out += '\\';
+                out += static_cast<char>('0' + byte / 100);
+                out += static_cast<char>('0' + byte / 10 % 10);
+                out += static_cast<char>('0' + byte % 10);
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string jsonQuoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                out += "\\u00" + hexByte(byte);
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+}  // namespace velmora::cli

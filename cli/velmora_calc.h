@@ -1,0 +1,33 @@
+#pragma once
+// velmora-calc as a pure function: the arguments and the locale's decimal mark in,
+// standard output, standard error and the exit status out. main() only reads the
+// locale and writes the two texts.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora::cli {
+
+// Exit statuses.
+inline constexpr int kSuccess = 0;
+inline constexpr int kCalculationFailed = 1;  // a spell could not be computed; the others were
+inline constexpr int kUsageError = 2;         // nothing was computed
+
+struct RunOutput {
+    std::string out;
+    std::string err;
+    int status = kSuccess;
+};
+
+// `arguments` without the program name; `localeDecimalPoint` is the C library's
+// localeconv()->decimal_point for LC_NUMERIC, used unless --separator is given.
+[[nodiscard]] RunOutput runVelmoraCalc(std::span<const std::string_view> arguments,
+                                       std::string_view localeDecimalPoint);
+
+// The decimal mark the arithmetic can use for a locale's decimal point: the point
+// itself when the locale's is not one ASCII character that a number cannot
+// otherwise hold (a digit, a sign, a blank or the exponent letter).
+[[nodiscard]] char separatorFor(std::string_view localeDecimalPoint) noexcept;
+
+}  // namespace velmora::cli

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""velmora-calc run as a user runs it: arguments in; standard output, standard
+error and exit status out, byte for byte, one row a case.
+
+    cli_table_test.py VELMORA_CALC [EMULATOR...]
+
+The emulator (wine for the Windows build) runs the program when given; the results
+must be the same there.
+"""
+import os
+import subprocess
+import sys
+
+HELP = "Try 'velmora-calc --help' for more information.\n"
+BENE = "(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes\n"
+W20_3 = ["--circle", "20", "--casts", "3"]
+
+# (name, arguments, LC_ALL, stdout, stderr, status)
+CASES = [
+    ("text: the window's five texts", W20_3 + ["307"], "C", BENE, "", 0),
+    ("text: by name, any case, prefix", W20_3 + ["bene"], "C", BENE, "", 0),
+    ("text: by the menu's caption", ["Disease Resist"], "C",
+     "(104) Resist Disease: mana 4, length 19 minutes, casts per 4 hours 12, total 0 minutes\n", "", 0),
+    ("text: a whole name that begins a longer one", ["prayer"], "C",
+     "(313) Prayer: mana 8, length 10 minutes, casts per 4 hours 22, total 0 minutes\n", "", 0),
+    ("text: index, after --", W20_3 + ["--", "#11"], "C", BENE, "", 0),
+    ("text: value after = and beginning with a minus", ["--circle=-5", "--casts", "-2", "307"], "C",
+     "(307) Benediction: mana 5, length 11 minutes, casts per 4 hours 22, total -22 minutes\n", "", 0),
+    ("raw: before the rounding passes", W20_3 + ["--raw", "307"], "C",
+     "(307) Benediction: mana 12.7142857142857, length 19.3333333333333 minutes, "
+     "casts per 4 hours 12.4137931034483, total 57.9999999999999 minutes\n", "", 0),
+    ("tsv: header and rows, N/A kept", W20_3 + ["--format", "tsv", "307", "103"], "C",
+     "number\tdescription\tmana\tlength\tcasts_per_4_hours\ttotal\n"
+     "307\t(307) Benediction\t12\t19\t12\t58\n"
+     "103\t(103) Spirit Defense\t3\t55\tN/A\t166\n", "", 0),
+    ("json: one object a spell, texts as shown", W20_3 + ["--format=json", "307", "140"], "C",
+     '[\n'
+     '  {"number": "307", "index": 11, "description": "(307) Benediction", "mana": "12", "length": "19", '
+     '"casts_per_4_hours": "12", "total": "58"},\n'
+     '  {"number": "140", "index": 5, "description": "(140) Wall Of Force", "mana": "40", "length": "1.5", '
+     '"casts_per_4_hours": "N/A", "total": "1.5"}\n'
+     ']\n', "", 0),
+    ("tintin: seconds from N x L; a fixed total; a zero total", W20_3 + ["--format", "tintin", "307", "140"],
+     "C",
+     "#delay {velmora 307} {#showme {(307) Benediction: the total time is up}} {3480}\n"
+     "#delay {velmora 140} {#showme {(140) Wall Of Force: the total time is up}} {90}\n", "", 0),
+    ("tintin: no timer for a total of 0", ["--format", "tintin", "101"], "C",
+     "#nop {(101) Spirit Warding I: no timer for a total time of 0 minutes}\n", "", 0),
+    ("mudlet: a Lua timer, 3 x 27 minutes", W20_3 + ["--format", "mudlet", "Melgorehn's Aura"], "C",
+     'tempTimer(4860, function() echo("\\n(913) Melgorehn\'s Aura: the total time is up\\n") end)\n', "", 0),
+    ("hidden (712) by number and index only", ["712", "#44"], "C",
+     "(712) Cloak of Shadows: mana 7, length 19 minutes, casts per 4 hours 12, total 0 minutes\n" * 2, "", 0),
+    ("comma locale: read and written with the comma", ["--circle", "20,5", "--casts", "3", "307", "140"],
+     "de_DE.UTF-8",
+     "(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes\n"
+     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1.5 minutes\n", "", 0),
+    ("comma locale: a point is the slip", ["--circle", "20.5", "307"], "de_DE.UTF-8", "",
+     "velmora-calc: (307) Benediction: the circle level \"20.5\" is not a number: decimals are written with "
+     "',' here; give it as --circle 20,5, or choose the mark with --separator\n", 1),
+    ("--separator overrides the locale", ["--separator", ",", "--circle", "20,5", "--raw", "140"], "C",
+     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1.5 minutes\n", "", 0),
+    ("a failing spell among good ones", ["--circle", "8", "--casts", "3", "307", "613", "101"], "C",
+     "(307) Benediction: mana 9, length 15 minutes, casts per 4 hours 15, total 46 minutes\n"
+     "(101) Spirit Warding I: mana 1, length 28 minutes, casts per 4 hours 8, total 84 minutes\n",
+     "velmora-calc: (613) Self Control: no casts per 4 hours at circle level \"8\": the length per cast is 0 "
+     "minutes; give another circle level\n", 1),
+    ("failure: empty circle", ["--circle", "", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the circle level is empty; give a number, such as --circle 20\n", 1),
+    ("failure: a tab shown as its code", ["--circle", "\t12", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the circle level \"<U+0009>12\" is not a number: character 1 is a tab; "
+     "delete it\n", 1),
+    ("failure: a terminal escape never reaches the terminal", ["--casts", "\x1b[2J", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the number of casts \"<U+001B>[2J\" is not a number: character 1 is "
+     "the control character U+001B; give a number, such as --casts 3\n", 1),
+    ("failure: digit grouping", ["--casts", "1,000", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the number of casts \"1,000\" is not a number: its digits are grouped; "
+     "give it as --casts 1000, or as --casts 1.000 for a decimal number\n", 1),
+    ("failure: too far below zero", ["--circle", "-1e400", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the circle level \"-1e400\" is too far below zero to compute with; "
+     "give a number closer to zero\n", 1),
+    ("failure: an overflowing total", ["--circle", "20", "--casts", "1e308", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the total time for \"1e308\" casts is too large to compute; "
+     "give a smaller number\n", 1),
+    ("usage: ambiguous spell, candidates listed", ["mass"], "C", "",
+     "velmora-calc: spell 'mass' is ambiguous; possibilities:\n"
+     "  611  (611) Mass Colors\n  911  (911) Blurs\n" + HELP, 2),
+    ("usage: unknown spell computes nothing", ["307", "cloak"], "C", "",
+     "velmora-calc: unknown spell 'cloak'; 'velmora-calc --list' lists them\n" + HELP, 2),
+    ("usage: unknown option", ["--colour", "307"], "C", "",
+     "velmora-calc: unrecognized option '--colour'\n" + HELP, 2),
+    ("usage: ambiguous option", ["--c", "3", "307"], "C", "",
+     "velmora-calc: option '--c' is ambiguous; possibilities: '--circle' '--casts'\n" + HELP, 2),
+    ("usage: a value missing", ["307", "--casts"], "C", "",
+     "velmora-calc: option '--casts' requires an argument\n" + HELP, 2),
+    ("usage: no spell", [], "C", "",
+     "velmora-calc: no spell given; 'velmora-calc --list' lists them\n" + HELP, 2),
+    ("usage: a wrong format", ["--format", "xml", "307"], "C", "",
+     "velmora-calc: invalid format 'xml'; valid formats are text, tsv, json, tintin and mudlet\n" + HELP, 2),
+    ("version", ["--version"], "C",
+     "velmora-calc (Velmora) 3.5.1\nCopyright (c) 2026 The Velmora developers.\n"
+     "License MIT: <https://opensource.org/licenses/MIT>.\n"
+     "This is free software: you are free to change and redistribute it.\n"
+     "There is NO WARRANTY, to the extent permitted by law.\n", "", 0),
+]
+
+# Cases checked by their beginning and line count only: long texts the README shows.
+PREFIX_CASES = [
+    ("help", ["--help"], "Usage: velmora-calc [OPTION]... SPELL...\n", None),
+    ("list: every spell, (712) marked", ["--list"], "101 (#0): (101) Spirit Warding I, Minor Spirit (100's), "
+     "reads the circle level and the casts\n", 48),
+]
+
+
+def run(command, arguments, locale):
+    env = dict(os.environ, LC_ALL=locale)
+    env.pop("LANG", None)
+    done = subprocess.run(command + arguments, capture_output=True, env=env, timeout=60, check=False)
+    return done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), done.returncode
+
+
+def main():
+    command = sys.argv[2:] + [sys.argv[1]]
+    failed = 0
+    for name, arguments, locale, out, err, status in CASES:
+        got = run(command, arguments, locale)
+        if got != (out, err, status):
+            failed += 1
+            print(f"FAIL {name}\n  arguments {arguments!r} LC_ALL={locale}\n"
+                  f"  expected {(out, err, status)!r}\n  got      {got!r}")
+    for name, arguments, start, lines in PREFIX_CASES:
+        out, err, status = run(command, arguments, "C")
+        if not out.startswith(start) or err or status != 0 or (lines and out.count("\n") != lines):
+            failed += 1
+            print(f"FAIL {name}\n  got {(out[:200], err, status)!r}")
+    if "(712) Cloak of Shadows" not in run(command, ["--list"], "C")[0].split("not in the window's menu")[0]:
+        failed += 1
+        print("FAIL list: (712) is not marked as missing from the window's menu")
+    total = len(CASES) + len(PREFIX_CASES) + 1
+    print(f"{total - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
