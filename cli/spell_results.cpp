@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "core/numeric_text.h"
+#include "core/shown_text.h"
 
 namespace velmora::cli {
 namespace {
@@ -24,9 +25,11 @@ std::variant<SpellResult, SpellFailure> computeSpell(const MenuSpell& spell, std
 {
     const SpellRule& rule = spellRule(spell.item->index);
     try {
-        ResultTexts shown = runCalculationCycle(rule, circle, casts, separator);
+        // Fixed texts that are numbers are shown with the separator, as the window shows them.
+        ResultTexts shown = shownTexts(rule, runCalculationCycle(rule, circle, casts, separator), separator);
         ResultTexts unrounded = runCalculationCycle(withoutRounding(rule), circle, casts, separator);
         std::string rawTotal = unrounded.total;
+        unrounded = shownTexts(rule, std::move(unrounded), separator);
         return SpellResult{spell, raw ? std::move(unrounded) : std::move(shown), std::move(rawTotal)};
     } catch (const CalculationFailure& failure) {
         return SpellFailure{spell, failureFacts(failure, circle, casts, separator)};

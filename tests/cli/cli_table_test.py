@@ -53,12 +53,12 @@ CASES = [
     ("comma locale: read and written with the comma", ["--circle", "20,5", "--casts", "3", "307", "140"],
      "de_DE.UTF-8",
      "(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes\n"
-     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1.5 minutes\n", "", 0),
+     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1,5 minutes\n", "", 0),
     ("comma locale: a point is the slip", ["--circle", "20.5", "307"], "de_DE.UTF-8", "",
      "velmora-calc: (307) Benediction: the circle level \"20.5\" is not a number: decimals are written with "
      "',' here; give it as --circle 20,5, or choose the mark with --separator\n", 1),
     ("--separator overrides the locale", ["--separator", ",", "--circle", "20,5", "--raw", "140"], "C",
-     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1.5 minutes\n", "", 0),
+     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1,5 minutes\n", "", 0),
     ("a failing spell among good ones", ["--circle", "8", "--casts", "3", "307", "613", "101"], "C",
      "(307) Benediction: mana 9, length 15 minutes, casts per 4 hours 15, total 46 minutes\n"
      "(101) Spirit Warding I: mana 1, length 28 minutes, casts per 4 hours 8, total 84 minutes\n",
