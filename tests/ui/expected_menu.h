@@ -3,6 +3,8 @@
 // a table to check the program's own menu table and the built menu against.
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace velmora::test {
 
@@ -84,5 +86,25 @@ inline constexpr std::array<ExpectedItem, 48> kExpectedItems{{
     {"mnuPaladin",   "mnuFaithshield",  43, "(1619) Faith Shield"},
 }};
 // clang-format on
+
+// The place of kExpectedItems[row] in its own submenu, counted from 0.
+constexpr int placeInSubmenu(std::size_t row)
+{
+    int place = 0;
+    for (std::size_t i = 0; i < row; ++i) {
+        place += std::string_view(kExpectedItems[i].submenu) == kExpectedItems[row].submenu ? 1 : 0;
+    }
+    return place;
+}
+
+// How many items the expected menu has in the submenu named `submenu`.
+constexpr std::ptrdiff_t itemsInSubmenu(std::string_view submenu)
+{
+    std::ptrdiff_t count = 0;
+    for (const ExpectedItem& item : kExpectedItems) {
+        count += item.submenu == submenu ? 1 : 0;
+    }
+    return count;
+}
 
 }  // namespace velmora::test

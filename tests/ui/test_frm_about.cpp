@@ -15,12 +15,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/row_mismatch.h"
 #include "tests/ui/window_lookup.h"
 #include "ui/frm_about.h"
 #include "ui/frm_spell.h"
 
 using velmora::test::child;
 using velmora::test::fieldTexts;
+using velmora::test::rowMismatch;
 using velmora::ui::frmAbout;
 using velmora::ui::frmSpell;
 
@@ -133,7 +135,10 @@ void TestFrmAbout::layout()
     }};
     // clang-format on
     for (const Place& place : places) {
-        QCOMPARE(about.findChild<QWidget*>(QLatin1String(place.name))->geometry(), place.pixels);
+        const auto* control = about.findChild<QWidget*>(QLatin1String(place.name));
+        QVERIFY2(control, place.name);
+        QVERIFY2(control->geometry() == place.pixels,
+                 rowMismatch(place.name, control->geometry(), place.pixels).constData());
     }
     auto* description = child<QLabel>(&about, "lblDescription");
     QCOMPARE(description->pos(), QPoint(6, 67));

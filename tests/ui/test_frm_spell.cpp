@@ -21,11 +21,13 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "tests/ui/expected_menu.h"
+#include "tests/ui/row_mismatch.h"
 #include "tests/ui/window_lookup.h"
 #include "ui/frm_spell.h"
 
 using velmora::test::accessibleName;
 using velmora::test::child;
+using velmora::test::rowMismatch;
 using velmora::ui::frmSpell;
 
 namespace {
@@ -55,11 +57,13 @@ void TestFrmSpell::startState()
     QTRY_COMPARE(window.frameGeometry().topLeft(),
                  screen.topLeft() + QPoint((screen.width() - 342) / 2, (screen.height() - 240) / 2));
 
+    const QString zero = QStringLiteral("0");
     for (const char* name : {"txtCircle", "txtCasts"}) {
-        QCOMPARE(child<QLineEdit>(&window, name)->text(), QStringLiteral("0"));
+        const QString text = child<QLineEdit>(&window, name)->text();
+        QVERIFY2(text == zero, rowMismatch(name, text, zero).constData());
     }
     for (const char* name : {"lblMana", "lbl4Hours", "lblTotal", "lblLength"}) {
-        QCOMPARE(label(window, name), QStringLiteral("0"));
+        QVERIFY2(label(window, name) == zero, rowMismatch(name, label(window, name), zero).constData());
     }
     QCOMPARE(label(window, "lblSpellName"), QStringLiteral("Spell Description"));
 
@@ -223,21 +227,50 @@ void TestFrmSpell::choiceThroughMenuAction()
 }
 
 // Each item computes the row of its own index and puts each text in its own field.
-void TestFrmSpell::everyItemShowsItsRow()
+// A row is named for the item and the texts it must show, at circle 20 and 3 casts.
+void TestFrmSpell::everyItemShowsItsRow_data()
 {
-    frmSpell window;
-    setEntries(window, QStringLiteral("20"), QStringLiteral("3"));
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("mana");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("per4Hours");
+    QTest::addColumn<QString>("total");
+
     for (const auto& item : velmora::test::kExpectedItems) {
         const velmora::ResultTexts expected =
             velmora::runCalculationCycle(velmora::spellRule(item.index), "20", "3");
-        window.findChild<QAction*>(QLatin1String(item.name))->trigger();
-        const QByteArray where(item.name);
-        QVERIFY2(label(window, "lblSpellName") == QString::fromStdString(expected.description), where);
-        QVERIFY2(label(window, "lblMana") == QString::fromStdString(expected.mana), where);
-        QVERIFY2(label(window, "lblLength") == QString::fromStdString(expected.length), where);
-        QVERIFY2(label(window, "lbl4Hours") == QString::fromStdString(expected.castsPer4Hours), where);
-        QVERIFY2(label(window, "lblTotal") == QString::fromStdString(expected.total), where);
+        const QByteArray row = QByteArray(item.name) + ": " + QByteArray::fromStdString(expected.description)
+                               + " -> " + QByteArray::fromStdString(expected.mana) + " "
+                               + QByteArray::fromStdString(expected.length) + " "
+                               + QByteArray::fromStdString(expected.castsPer4Hours) + " "
+                               + QByteArray::fromStdString(expected.total);
+        QTest::newRow(row.constData())
+            << QString::fromLatin1(item.name) << QString::fromStdString(expected.description)
+            << QString::fromStdString(expected.mana) << QString::fromStdString(expected.length)
+            << QString::fromStdString(expected.castsPer4Hours) << QString::fromStdString(expected.total);
     }
+}
+
+void TestFrmSpell::everyItemShowsItsRow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, description);
+    QFETCH(QString, mana);
+    QFETCH(QString, length);
+    QFETCH(QString, per4Hours);
+    QFETCH(QString, total);
+
+    frmSpell window;
+    setEntries(window, QStringLiteral("20"), QStringLiteral("3"));
+    auto* action = window.findChild<QAction*>(item);
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(label(window, "lblSpellName"), description);
+    QCOMPARE(label(window, "lblMana"), mana);
+    QCOMPARE(label(window, "lblLength"), length);
+    QCOMPARE(label(window, "lbl4Hours"), per4Hours);
+    QCOMPARE(label(window, "lblTotal"), total);
 }
 
 void TestFrmSpell::choiceThroughKeyboard()
@@ -286,12 +319,16 @@ void TestFrmSpell::choiceThroughAccessibleAction()
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(cleric);
     QVERIFY(menu);
     QAccessibleInterface* item = nullptr;
+    QStringList names;
     for (int i = 0; i < menu->childCount(); ++i) {
-        if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("(307) Benediction")) {
+        names << menu->child(i)->text(QAccessible::Name);
+        if (names.back() == QStringLiteral("(307) Benediction")) {
             item = menu->child(i);
         }
     }
-    QVERIFY(item && item->actionInterface());
+    QVERIFY2(item, qPrintable(QStringLiteral("no item named (307) Benediction among: ")
+                              + names.join(QStringLiteral("; "))));
+    QVERIFY(item->actionInterface());
     item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
     QTRY_COMPARE(label(window, "lblSpellName"), QStringLiteral("(307) Benediction"));

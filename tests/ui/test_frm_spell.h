@@ -15,6 +15,7 @@ private slots:
     void controlsAtDesignedPlaces();
     void choiceThroughMenuAction_data();
     void choiceThroughMenuAction();
+    void everyItemShowsItsRow_data();
     void everyItemShowsItsRow();
     void choiceThroughKeyboard();
     void choiceThroughAccessibleAction();
@@ -25,7 +26,9 @@ private slots:
     // test_frm_spell_menu.cpp
     void menuBarEntries();
     void submenusInOrder();
+    void itemsInOrderWithIndices_data();
     void itemsInOrderWithIndices();
+    void submenusHoldTheirItemsOnly();
     void accessKeysOfTheSubmenus();
 
     // test_frm_spell_entries.cpp

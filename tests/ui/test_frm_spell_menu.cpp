@@ -57,24 +57,61 @@ void TestFrmSpell::submenusInOrder()
     }
 }
 
+// One row per expected item, named for its submenu, its place there and what it is.
+void TestFrmSpell::itemsInOrderWithIndices_data()
+{
+    QTest::addColumn<QString>("submenu");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("index");
+
+    for (std::size_t row = 0; row < velmora::test::kExpectedItems.size(); ++row) {
+        const auto& item = velmora::test::kExpectedItems[row];
+        const int place = velmora::test::placeInSubmenu(row);
+        const QByteArray name = QByteArray(item.submenu) + " " + QByteArray::number(place) + ": " + item.name
+                                + " " + item.caption + " -> " + QByteArray::number(item.index);
+        QTest::newRow(name.constData())
+            << QString::fromLatin1(item.submenu) << place << QString::fromLatin1(item.name)
+            << QString::fromLatin1(item.caption) << item.index;
+    }
+}
+
 void TestFrmSpell::itemsInOrderWithIndices()
 {
+    QFETCH(QString, submenu);
+    QFETCH(int, place);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, index);
+
     frmSpell window;
-    std::size_t next = 0;
+    auto* menu = window.findChild<QMenu*>(submenu);
+    QVERIFY(menu);
+    const QList<QAction*> items = menu->actions();
+    QVERIFY2(
+        place < items.size(),
+        qPrintable(QStringLiteral("%1 has %2 items, none at %3").arg(submenu).arg(items.size()).arg(place)));
+    QAction* item = items[place];
+    QCOMPARE(item->objectName(), name);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->data().toInt(), index);
+    QVERIFY(item->isVisible());
+    QVERIFY(!item->menu());
+}
+
+// No submenu has an item more than the expected menu gives it.
+void TestFrmSpell::submenusHoldTheirItemsOnly()
+{
+    frmSpell window;
     for (const auto& submenu : velmora::test::kExpectedSubmenus) {
-        const QList<QAction*> items = child<QMenu>(&window, submenu.name)->actions();
-        for (QAction* item : items) {
-            QVERIFY2(next < velmora::test::kExpectedItems.size(), submenu.name);
-            const auto& expected = velmora::test::kExpectedItems[next++];
-            const QByteArray where = QByteArray(submenu.name) + " / " + expected.name;
-            QVERIFY2(qstrcmp(expected.submenu, submenu.name) == 0, where.constData());
-            QCOMPARE(item->objectName(), QLatin1String(expected.name));
-            QCOMPARE(item->text(), QLatin1String(expected.caption));
-            QCOMPARE(item->data().toInt(), expected.index);
-            QVERIFY2(item->isVisible() && !item->menu(), where.constData());
-        }
+        const qsizetype built = child<QMenu>(&window, submenu.name)->actions().size();
+        const qsizetype expected = velmora::test::itemsInSubmenu(submenu.name);
+        QVERIFY2(built == expected, qPrintable(QStringLiteral("%1: %2 items, expected %3")
+                                                   .arg(QLatin1String(submenu.name))
+                                                   .arg(built)
+                                                   .arg(expected)));
     }
-    QCOMPARE(next, velmora::test::kExpectedItems.size());
 }
 
 // The submenus' access keys open them; the hidden 700s' key does nothing.
