@@ -124,12 +124,12 @@ void frmSpell::createControls()
                        twips::rect(3600, 1440, 525, 195), client);
     Label9 = caption("Label9", QStringLiteral("Minutes"), twips::point(4080, 1440), client);
 
-    // The fixed result labels reach 3 pixels under their "Minutes": the caption is
-    // drawn over them, so a long number is cut off rather than run into it.
-    for (QLabel* minutes : {Label4, Label9}) {
-        minutes->setAutoFillBackground(true);
-        minutes->raise();
-    }
+    // Each result's room ends before what stands to its right. The fixed ones are
+    // designed 3 pixels wider than the room before their "Minutes".
+    lbl4Hours->setRoomUntil(lblMana);
+    lblTotal->setRoomUntil(Label4);
+    lblLength->setRoomUntil(Label9);
+    lblMana->setRoomUntil(nullptr);
 
     setTabOrder(txtCircle, txtCasts);
     new SelectOnFocus(txtCircle);

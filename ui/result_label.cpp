@@ -2,23 +2,149 @@
 
 #include <utility>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+
+#include "ui/number_elision.h"
+#include "ui/twips.h"
+
 namespace velmora::ui {
+namespace {
+
+// The margin of the window's left column, kept on the right as well.
+constexpr int kWindowMargin = twips::toPixels(120);
+
+}  // namespace
 
 ResultLabel::ResultLabel(QString caption, Sizing sizing, QWidget* parent)
     : QLabel(parent), caption_(std::move(caption)), sizing_(sizing)
 {
     setAccessibleDescription(caption_);
+    setSelectable(true);
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
 }
 
 void ResultLabel::setValue(const QString& value)
 {
     setText(value);
+    fitToRoom();
+    // A new accessible name sends QAccessible::NameChanged.
+    setAccessibleName(caption_ + QStringLiteral(": ") + value);
+}
+
+void ResultLabel::setRoomUntil(QWidget* neighbour)
+{
+    if (neighbour_ != nullptr) {
+        neighbour_->removeEventFilter(this);
+    }
+    neighbour_ = neighbour;
+    if (neighbour != nullptr) {
+        neighbour->installEventFilter(this);
+    }
+    fitToRoom();
+}
+
+int ResultLabel::room() const
+{
+    int end = 0;
+    if (neighbour_ != nullptr) {
+        end = neighbour_->x() - fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    } else if (parentWidget() != nullptr) {
+        end = parentWidget()->width() - kWindowMargin;
+    } else {
+        return width();
+    }
+    const int available = qMax(0, end - x());
+    return sizing_ == Sizing::Fixed ? qMin(width(), available) : available;
+}
+
+QString ResultLabel::shownText() const
+{
+    // A wrapping label (the description) has its lines, not a width, to fit into.
+    if (wordWrap()) {
+        return text();
+    }
+    const int margins = contentsMargins().left() + margin();
+    return elideNumber(text(), fontMetrics(), room() - margins);
+}
+
+void ResultLabel::fitToRoom()
+{
     if (sizing_ == Sizing::ToText) {
         // adjustSize() sizes the label once; it does not follow later texts.
         adjustSize();
+        if (!wordWrap() && width() > room()) {
+            resize(room(), height());
+        }
     }
-    // A new accessible name sends QAccessible::NameChanged.
-    setAccessibleName(caption_ + QStringLiteral(": ") + value);
+    const bool shortened = shownText() != text();
+    setToolTip(shortened ? text() : QString());
+    // A shortened value is painted here, not by QLabel: a selection made in it
+    // would select characters the user cannot see. The context menu copies it.
+    setSelectable(!shortened);
+    update();
+}
+
+void ResultLabel::setSelectable(bool selectable)
+{
+    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    // QLabel takes the focus on a click once its text can be selected; the focus
+    // belongs to the entry fields, whose selection rules depend on where it goes.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    area.setWidth(qMin(area.width(), room()));
+    style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown,
+                          foregroundRole());
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuResult"));
+    QAction* copy = menu.addAction(tr("&Copy"));
+    connect(copy, &QAction::triggered, this, &ResultLabel::copyValue);
+    menu.exec(event->globalPos());
+}
+
+void ResultLabel::copyValue() const
+{
+    const QString selected = selectedText();
+    QGuiApplication::clipboard()->setText(selected.isEmpty() ? text() : selected);
+}
+
+void ResultLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToRoom();
+    }
+}
+
+// The room changes with the neighbour's place and the parent's width (the window
+// gets its final size only once the window manager has framed it).
+bool ResultLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && (watched == parentWidget() || watched == neighbour_)) {
+        fitToRoom();
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 }  // namespace velmora::ui

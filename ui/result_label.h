@@ -8,8 +8,21 @@
 // ("Mana / Cast: 12"), and is renewed with every value, which also sends the
 // NameChanged event that makes a screen reader announce the change. The caption
 // alone is the accessible description.
+//
+// A result never shows a cut number. Its room ends a space before the next thing
+// to its right (the "Minutes" beside it, the next column) or, with nothing there,
+// at the window's margin. A value too long for its room is painted shortened with
+// an ellipsis (elideNumber) and its whole text is the tooltip; text() and the
+// accessible name always hold the whole value. A label that sizes itself to its
+// text grows no further than its room.
+//
+// The value can be selected with the mouse, which also fills the X primary
+// selection; the labels take no keyboard focus, so the tab order and the look stay
+// as they are. Its context menu copies the selection, or the whole value when
+// nothing is selected, also when the value is shown shortened.
 
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 
 namespace velmora::ui {
@@ -27,11 +40,32 @@ public:
 
     void setValue(const QString& value);
 
+    // The room ends a space before `neighbour`'s left edge; with none, at the
+    // parent's right edge less the window's margin.
+    void setRoomUntil(QWidget* neighbour);
+
     [[nodiscard]] const QString& caption() const noexcept { return caption_; }
 
+    // The width, from the label's left edge, that its painted text may take.
+    [[nodiscard]] int room() const;
+
+    // What is painted: the value itself, or the value shortened with an ellipsis.
+    [[nodiscard]] QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitToRoom();
+    void setSelectable(bool selectable);
+    void copyValue() const;
+
     QString caption_;
     Sizing sizing_;
+    QPointer<QWidget> neighbour_;
 };
 
 }  // namespace velmora::ui
