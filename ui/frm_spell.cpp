@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +17,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "core/shown_text.h"
+#include "ui/announcer.h"
 #include "ui/failure_message.h"
 #include "ui/frm_about.h"
 #include "ui/lazy_icon.h"
@@ -21,6 +25,7 @@
 #include "ui/pictures.h"
 #include "ui/platform/window_hints.h"
 #include "ui/result_label.h"
+#include "ui/result_sentence.h"
 #include "ui/select_on_focus.h"
 #include "ui/spell_menu.h"
 #include "ui/twips.h"
@@ -80,8 +85,10 @@ frmSpell::frmSpell(QWidget* parent)
     setWindowTitle(QLatin1String(program::kTitle));
     setWindowIcon(lazyIcon(QStringLiteral(":/velmora/velmora-32.png")));
     setFont(windowFont());
+    announcer_ = new Announcer(this);
     createControls();
     createMenus();
+    createSpeechKeys();
     startUp();
 }
 
@@ -172,6 +179,40 @@ void frmSpell::createMenus()
     connect(mnuAbout, &QAction::triggered, this, &frmSpell::openAbout);
 }
 
+// Two keys for a screen-reader user, not on any menu: one speaks the last result
+// sentence again, one copies it to the clipboard as plain text. Neither is taken
+// by a line edit or by Orca, whose own keys all use its Insert or Caps Lock
+// modifier or the keypad.
+void frmSpell::createSpeechKeys()
+{
+    actRepeatResult = new QAction(tr("Repeat the last result"), this);
+    actRepeatResult->setObjectName(QStringLiteral("actRepeatResult"));
+    actRepeatResult->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(actRepeatResult, &QAction::triggered, this, &frmSpell::repeatResult);
+    addAction(actRepeatResult);
+
+    actCopyResult = new QAction(tr("Copy the last result"), this);
+    actCopyResult->setObjectName(QStringLiteral("actCopyResult"));
+    actCopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(actCopyResult, &QAction::triggered, this, &frmSpell::copyResult);
+    addAction(actCopyResult);
+}
+
+void frmSpell::repeatResult()
+{
+    announcer_->now(lastSentence_.isEmpty() ? tr("No spell has been chosen yet.") : lastSentence_);
+}
+
+void frmSpell::copyResult()
+{
+    if (lastSentence_.isEmpty()) {
+        announcer_->now(tr("No spell has been chosen yet."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(lastSentence_);
+    announcer_->now(tr("Copied: %1").arg(lastSentence_));
+}
+
 void frmSpell::startUp()
 {
     auto* placement = new WindowPlacement(this, kOuterSize, WindowPlacement::Fixed::OuterSize);
@@ -238,6 +279,9 @@ void frmSpell::showResults(const ResultTexts& texts)
     lblLength->setValue(fromUtf8(texts.length));
     lbl4Hours->setValue(fromUtf8(texts.castsPer4Hours));
     lblTotal->setValue(fromUtf8(texts.total));
+    lastSentence_ = resultSentence(
+        {lblSpellName->text(), lblMana->text(), lblLength->text(), lbl4Hours->text(), lblTotal->text()});
+    announcer_->afterFocusReturns(lastSentence_);
 }
 
 void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& rule,

@@ -30,6 +30,7 @@ struct SpellRule;
 
 namespace velmora::ui {
 
+class Announcer;
 class ResultLabel;
 
 class frmSpell : public QMainWindow {
@@ -44,6 +45,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createSpeechKeys();
     void startUp();
 
     void chooseSpell(QAction* action);
@@ -54,6 +56,8 @@ private:
     void returnToFieldToFix();
     void openAbout();
     void aboutClosed();
+    void repeatResult();
+    void copyResult();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -75,6 +79,12 @@ private:
     QMenu* mnuSpellS = nullptr;
     QAction* mnuSpace = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* actRepeatResult = nullptr;
+    QAction* actCopyResult = nullptr;
+
+    Announcer* announcer_ = nullptr;
+    // What the last choice said, for the repeat and copy keys.
+    QString lastSentence_;
 
     // The field that the open failure message sends the user back to.
     QLineEdit* fieldToFix_ = nullptr;

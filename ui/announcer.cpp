@@ -1,0 +1,121 @@
+#include "ui/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace velmora::ui {
+
+// An empty, zero-sized widget that a screen reader knows as a notification: shown
+// for a moment with the sentence as its name. Nothing is drawn.
+class Notification : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Notification(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+    void show(const QString& sentence)
+    {
+        // Hidden first, so that the same sentence twice is shown twice.
+        setVisible(false);
+        setAccessibleName(sentence);
+        setVisible(true);
+        // Hidden again at once (the screen reader reads the name, which stays), so
+        // that showing the window again later does not repeat it.
+        QTimer::singleShot(0, this, [this] { setVisible(false); });
+    }
+};
+
+namespace {
+
+QAccessibleInterface* notificationAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("velmora::ui::Notification") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Installing a factory twice would ask it twice; removing it first makes the
+    // call idempotent for every window that announces.
+    QAccessible::removeFactory(notificationAccessible);
+    QAccessible::installFactory(notificationAccessible);
+    notification_ = new Notification(window);
+    connect(qApp, &QApplication::focusChanged, this, &Announcer::focusChanged);
+#endif
+}
+
+void Announcer::afterFocusReturns(const QString& sentence)
+{
+    QTimer::singleShot(0, this, [this, sentence] {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        now(sentence);
+#else
+        describeFocus(sentence);
+        emit announced(sentence);
+#endif
+    });
+}
+
+void Announcer::now(const QString& sentence)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window_, sentence);
+    QAccessible::updateAccessibility(&event);
+#else
+    notification_->show(sentence);
+#endif
+    emit announced(sentence);
+}
+
+void Announcer::describeFocus(const QString& sentence)
+{
+    QWidget* focus = window_->focusWidget();
+    if (focus == nullptr) {
+        // The focus is in no field of this window: nothing will read a description.
+        now(sentence);
+        return;
+    }
+    if (focus != carrier_) {
+        restore();
+        carrier_ = focus;
+        carrierDescription_ = focus->accessibleDescription();
+    }
+    focus->setAccessibleDescription(sentence);
+}
+
+void Announcer::restore()
+{
+    if (carrier_ != nullptr) {
+        carrier_->setAccessibleDescription(carrierDescription_);
+    }
+    carrier_ = nullptr;
+    carrierDescription_.clear();
+}
+
+// The window losing the activation (now is null) is no move of the user's.
+void Announcer::focusChanged(QWidget* old, QWidget* now)
+{
+    if (old != nullptr && old == carrier_ && now != nullptr) {
+        restore();
+    }
+}
+
+}  // namespace velmora::ui
+
+#include "announcer.moc"
