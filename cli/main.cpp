@@ -8,6 +8,8 @@
 #include "cli/velmora_calc.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -17,8 +19,11 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "");
     const std::string_view decimalPoint = std::localeconv()->decimal_point;
 #ifdef _WIN32
-    // Messages quote texts with "…"; a console shows UTF-8 only when told to.
+    // Messages quote texts with "…"; a console shows UTF-8 only when told to. Lines
+    // end in "\n" as on every other system, so that output compares byte for byte.
     SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

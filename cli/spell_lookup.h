@@ -15,8 +15,8 @@
 namespace velmora::cli {
 
 struct MenuSpell {
-    const SpellSubmenu* submenu;
-    const SpellMenuItem* item;
+    const SpellSubmenu* submenu = nullptr;
+    const SpellMenuItem* item = nullptr;
 };
 
 // Every item of the menu, in menu order, the hidden ones included.

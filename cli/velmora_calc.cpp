@@ -151,7 +151,7 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         return {{}, usageError(error->message), kUsageError};
     }
-    const Options& options = std::get<Options>(parsed);
+    const auto& options = std::get<Options>(parsed);
     if (options.help) {
         return {std::string(kHelp), {}, kSuccess};
     }

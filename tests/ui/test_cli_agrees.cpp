@@ -77,7 +77,7 @@ void TestCliAgrees::sameTextsAsTheWindow()
         const std::string_view description = velmora::spellRule(item->index).description;
         const QString descriptionText =
             QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()));
-        QAction* action = window.findChild<QAction*>(name);
+        auto* action = window.findChild<QAction*>(name);
         QVERIFY2(action != nullptr, qPrintable(name));
         action->trigger();
         if (auto* box = child<QMessageBox>(&window, "msgFailure")) {
