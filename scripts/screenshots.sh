@@ -6,17 +6,21 @@
 # Options:
 #   --no-wm        no window manager (the windows have no frame)
 #   --scale S      run at QT_SCALE_FACTOR=S; the files are named main@S.png, about@S.png
+#   --lang L       run in language L (de: LANGUAGE=de, LC_ALL=de_DE.UTF-8); the files
+#                  are named main-L.png, about-L.png (main-de@2.png at scale 2)
 #   --build DIR    use the build in DIR (default build/default, built if needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 wm=openbox
 scale=1
+lang=
 build=build/default
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-wm) wm=; shift ;;
     --scale) scale="$2"; shift 2 ;;
+    --lang) lang="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
@@ -30,7 +34,21 @@ if [ ! -x "$build/ui/velmora" ]; then
 fi
 
 suffix=
-[ "$scale" = 1 ] || suffix="@$scale"
+[ -z "$lang" ] || suffix="-$lang"
+[ "$scale" = 1 ] || suffix="$suffix@$scale"
+# The About window's title in the language, to find it by, and the menus' access keys.
+about_title='About Velmora'
+spells_key=alt+s
+about_key=alt+a
+language_env=()
+case "$lang" in
+  '') ;;
+  de)
+    about_title='Über Velmora' spells_key=alt+z about_key=alt+b
+    language_env=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
+    ;;
+  *) echo "no About title known for language $lang" >&2; exit 2 ;;
+esac
 mkdir -p screenshots
 
 pids=()
@@ -58,7 +76,7 @@ if [ -n "$wm" ]; then
   sleep 1
 fi
 
-QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$build/ui/velmora" &
+env "${language_env[@]}" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$build/ui/velmora" &
 app=$!
 pids+=($app)
 
@@ -76,7 +94,7 @@ xdotool type --delay 50 20
 xdotool key Tab
 xdotool type --delay 50 3
 # Spells > Cleric Circle (300's) > (307) Benediction, by the keyboard.
-xdotool key alt+s
+xdotool key "$spells_key"
 sleep 0.3
 xdotool key Down Down Right
 sleep 0.3
@@ -84,8 +102,8 @@ xdotool key Down Return
 sleep 0.5
 shoot "$main" "screenshots/main$suffix.png"
 
-xdotool key alt+a
-about=$(xdotool search --sync --onlyvisible --all --pid "$app" --name '^About Velmora$' | head -1)
+xdotool key "$about_key"
+about=$(xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1)
 sleep 0.5
 shoot "$about" "screenshots/about$suffix.png"
 if [ -n "$wm" ]; then

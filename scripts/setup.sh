@@ -15,8 +15,9 @@ packages=(
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin
   # the accessibility bus, a screen-reader client and the screen reader itself
   dbus dbus-x11 at-spi2-core python3-pyatspi orca
-  # translations: lupdate and lrelease, Qt's own translations, gettext for the desktop files
-  qt6-l10n-tools qt6-translations-l10n gettext itstool
+  # translations: lupdate and lrelease with their CMake functions (qt6-tools-dev), Qt's
+  # own translations, gettext for the desktop files
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext itstool
   # velmora-calc for Windows, built with the cross compiler and run under Wine
   g++-mingw-w64-x86-64-posix wine64
   # a comma-decimal locale for tests

@@ -37,21 +37,26 @@ frmAbout::frmAbout(QWidget* parent)
     registerPictures();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
-    setWindowTitle(QStringLiteral("About"));
+    //: The About window's title until it is loaded; never seen, load() replaces it.
+    setWindowTitle(tr("About"));
     createControls();
     load();
 }
 
 void frmAbout::createControls()
 {
-    lblTitle = label("lblTitle", QStringLiteral("Application Title"), twips::rect(90, 120, 3885, 480), this);
+    //: The title's design text; never seen, load() replaces it with the program's name.
+    lblTitle = label("lblTitle", tr("Application Title"), twips::rect(90, 120, 3885, 480), this);
     lblTitle->setFont(titleFont());
     // The title and the description are drawn in the palette's text colour, black on
     // a light theme and light on a dark one.
 
-    lblVersion = label("lblVersion", QStringLiteral("Version"), twips::rect(90, 660, 3885, 225), this);
+    //: The version line's design text; never seen, load() replaces it.
+    lblVersion = label("lblVersion", tr("Version"), twips::rect(90, 660, 3885, 225), this);
 
-    lblDescription = label("lblDescription", QStringLiteral("Helps to determine how long spells will last"),
+    //: What the program is for, one line under its name and version. It must fit
+    //: about 199 pixels in the window's font, left of the picture.
+    lblDescription = label("lblDescription", tr("Helps to determine how long spells will last"),
                            twips::rect(90, 1005, 2985, 195), this);
     lblDescription->adjustSize();
 
@@ -68,7 +73,8 @@ void frmAbout::createControls()
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(0, twips::toPixels(1485), kClientSize.width(), EtchedLine::kHeight);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    //: The About window's only button, which closes it (as Enter and Esc do).
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twips::rect(3120, 1665, 1260, 345));
     // Enter clicks the default button wherever the focus is; Esc rejects the dialog.
@@ -80,8 +86,10 @@ void frmAbout::createControls()
 void frmAbout::load()
 {
     const QString title = QLatin1String(program::kTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    //: The About window's title; %1 is the program's name, Velmora.
+    setWindowTitle(tr("About %1").arg(title));
+    //: %1, %2 and %3 are the major, minor and revision numbers: Version 3.5.1.
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(program::kVersionMajor)
                             .arg(program::kVersionMinor)
                             .arg(program::kVersionPatch));

@@ -102,34 +102,50 @@ void frmSpell::createControls()
     setCentralWidget(client);
 
     // Left column: the description and the circle level.
-    Label1 = caption("Label1", QStringLiteral("Spell:"), twips::point(120, 0), client);
-    lblSpellName = result("lblSpellName", QStringLiteral("Spell"), Sizing::Fixed,
-                          twips::rect(120, 360, 1665, 555), client);
+    //: The caption above the chosen spell's description. Every caption of the
+    //: main window must fit its place in the window's font, which is about as
+    //: wide as the English text: the translation test measures each one.
+    Label1 = caption("Label1", tr("Spell:"), twips::point(120, 0), client);
+    //: What a screen reader calls the spell's description, before its text.
+    lblSpellName =
+        result("lblSpellName", tr("Spell"), Sizing::Fixed, twips::rect(120, 360, 1665, 555), client);
     lblSpellName->setWordWrap(true);
-    Label2 = caption("Label2", QStringLiteral("Circle Level:"), twips::point(120, 1080), client);
-    txtCircle = entry("txtCircle", QStringLiteral("Circle Level"), twips::rect(120, 1440, 1455, 495), client);
+    //: The caption above the circle level entry field.
+    Label2 = caption("Label2", tr("Circle Level:"), twips::point(120, 1080), client);
+    //: What a screen reader calls the circle level entry field.
+    txtCircle = entry("txtCircle", tr("Circle Level"), twips::rect(120, 1440, 1455, 495), client);
     Label2->setBuddy(txtCircle);
 
     // Middle column: casts per 4 hours, the number of casts, the total time.
-    Label5 = caption("Label5", QStringLiteral("Casts / 4 Hours:"), twips::point(1920, 0), client);
-    lbl4Hours = result("lbl4Hours", QStringLiteral("Casts / 4 Hours"), Sizing::ToText,
-                       twips::rect(1920, 360, 555, 195), client);
-    Label3 = caption("Label3", QStringLiteral("Casts:"), twips::point(1920, 1080), client);
-    txtCasts = entry("txtCasts", QStringLiteral("Casts"), twips::rect(1920, 1440, 1455, 495), client);
+    //: The caption of the result: how many casts of the spell fill four hours.
+    Label5 = caption("Label5", tr("Casts / 4 Hours:"), twips::point(1920, 0), client);
+    //: What a screen reader calls the result of casts per four hours, before its number.
+    lbl4Hours =
+        result("lbl4Hours", tr("Casts / 4 Hours"), Sizing::ToText, twips::rect(1920, 360, 555, 195), client);
+    //: The caption above the entry field for the number of casts.
+    Label3 = caption("Label3", tr("Casts:"), twips::point(1920, 1080), client);
+    //: What a screen reader calls the entry field for the number of casts.
+    txtCasts = entry("txtCasts", tr("Casts"), twips::rect(1920, 1440, 1455, 495), client);
     Label3->setBuddy(txtCasts);
-    Label6 = caption("Label6", QStringLiteral("Total Time:"), twips::point(1920, 2160), client);
-    lblTotal = result("lblTotal", QStringLiteral("Total Time"), Sizing::Fixed,
-                      twips::rect(1920, 2520, 525, 195), client);
-    Label4 = caption("Label4", QStringLiteral("Minutes"), twips::point(2400, 2520), client);
+    //: The caption of the result: the time all the casts take together.
+    Label6 = caption("Label6", tr("Total Time:"), twips::point(1920, 2160), client);
+    //: What a screen reader calls the total time result, before its number.
+    lblTotal = result("lblTotal", tr("Total Time"), Sizing::Fixed, twips::rect(1920, 2520, 525, 195), client);
+    //: The unit after a number of minutes: the total time, the length per cast.
+    Label4 = caption("Label4", tr("Minutes"), twips::point(2400, 2520), client);
 
     // Right column: mana and length per cast.
-    Label8 = caption("Label8", QStringLiteral("Mana / Cast:"), twips::point(3600, 0), client);
-    lblMana = result("lblMana", QStringLiteral("Mana / Cast"), Sizing::ToText,
-                     twips::rect(3600, 360, 1050, 195), client);
-    Label7 = caption("Label7", QStringLiteral("Length / Cast:"), twips::point(3600, 1080), client);
-    lblLength = result("lblLength", QStringLiteral("Length / Cast"), Sizing::Fixed,
-                       twips::rect(3600, 1440, 525, 195), client);
-    Label9 = caption("Label9", QStringLiteral("Minutes"), twips::point(4080, 1440), client);
+    //: The caption of the result: the mana one cast costs.
+    Label8 = caption("Label8", tr("Mana / Cast:"), twips::point(3600, 0), client);
+    //: What a screen reader calls the mana result, before its number.
+    lblMana = result("lblMana", tr("Mana / Cast"), Sizing::ToText, twips::rect(3600, 360, 1050, 195), client);
+    //: The caption of the result: how many minutes one cast lasts.
+    Label7 = caption("Label7", tr("Length / Cast:"), twips::point(3600, 1080), client);
+    //: What a screen reader calls the length result, before its number.
+    lblLength =
+        result("lblLength", tr("Length / Cast"), Sizing::Fixed, twips::rect(3600, 1440, 525, 195), client);
+    //: The unit after a number of minutes: the total time, the length per cast.
+    Label9 = caption("Label9", tr("Minutes"), twips::point(4080, 1440), client);
 
     // Each result's room ends before what stands to its right. The fixed ones are
     // designed 3 pixels wider than the room before their "Minutes".
@@ -150,9 +166,15 @@ void frmSpell::createMenus()
     // A global menu service would take the menu out of the window.
     bar->setNativeMenuBar(false);
 
-    mnuSpellS = bar->addMenu(QStringLiteral("&Spells"));
+    //: The menu of all spells. Its submenus ("Cleric Circle (&300's)") and the
+    //: spells in them are names in the game, the same in every language, so they
+    //: are not offered for translation. The ampersand marks the access key (Alt
+    //: with the next letter); it must differ from the About menu's.
+    mnuSpellS = bar->addMenu(tr("&Spells"));
     mnuSpellS->setObjectName(QStringLiteral("mnuSpellS"));
     mnuSpellS->menuAction()->setObjectName(QStringLiteral("mnuSpellS"));
+    // The submenus' captions and the items' spell names are the game's own names,
+    // never translated; see the &Spells translator comment.
     for (const SpellSubmenu& submenu : spellSubmenus()) {
         QMenu* menu = mnuSpellS->addMenu(fromUtf8(submenu.caption));
         menu->setObjectName(fromUtf8(submenu.name));
@@ -174,7 +196,9 @@ void frmSpell::createMenus()
     mnuSpace->setObjectName(QStringLiteral("mnuSpace"));
     mnuSpace->setEnabled(false);
 
-    mnuAbout = bar->addAction(QStringLiteral("&About"));
+    //: The menu bar's command that opens the About window. The ampersand marks
+    //: the access key; it must differ from the Spells menu's.
+    mnuAbout = bar->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, &frmSpell::openAbout);
 }
@@ -223,7 +247,9 @@ void frmSpell::startUp()
     for (ResultLabel* label : {lblMana, lbl4Hours, lblTotal, lblLength}) {
         label->setValue(QStringLiteral("0"));
     }
-    lblSpellName->setValue(QStringLiteral("Spell Description"));
+    //: Shown where the chosen spell's description goes, until a spell is chosen.
+    //: It wraps inside a box of two lines of about 110 pixels.
+    lblSpellName->setValue(tr("Spell Description"));
 
     // The focus goes to txtCircle when the window first activates, for a reason
     // that selects nothing; a selection made now is kept until then.

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "ui/frm_spell.h"
+#include "ui/language.h"
 #include "ui/qt_command_line.h"
 #include "velmora/version.h"
 
@@ -10,6 +12,8 @@ int main(int argc, char* argv[])
     velmora::ui::QtCommandLine commandLine(argc, argv);
     QApplication app(commandLine.argc(), commandLine.argv());
     QGuiApplication::setDesktopFileName(QLatin1String(velmora::program::kDesktopId));
+    // Before any window exists, which takes its texts when it is made.
+    const velmora::ui::UiLanguage language(QLocale::system());
     velmora::ui::frmSpell window;
     window.show();
     return QApplication::exec();
