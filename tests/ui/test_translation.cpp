@@ -178,6 +178,41 @@ void TestTranslation::germanMainWindow()
     QCOMPARE(child<QLabel>(&window, "lblTotal")->text(), QStringLiteral("58"));
 }
 
+// A failed choice explains itself in German, with the advice on the decimal mark
+// in use when the other one was typed.
+void TestTranslation::germanFailureMessage()
+{
+    const UiLanguage language(QLocale::system());
+    QVERIFY2(language.name() == QLatin1String("de"), qPrintable(uiLanguages()));
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20.5"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("msgFailure"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Die Zirkelstufe „20.5“ ist keine Zahl."));
+    QCOMPARE(
+        box->informativeText(),
+        QStringLiteral("Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann "
+                       "erneut. Dezimalzahlen werden hier mit „,“ geschrieben, etwa 20,5."));
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    box->done(QMessageBox::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    child<QLineEdit>(&window, "txtCasts")->clear();
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20,5"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    box = window.findChild<QMessageBox*>(QStringLiteral("msgFailure"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Das Feld „Anzahl“ ist leer."));
+    QCOMPARE(box->informativeText(),
+             QStringLiteral(
+                 "Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut."));
+    box->done(QMessageBox::Ok);
+}
+
 void TestTranslation::germanAboutWindow()
 {
     const UiLanguage language(QLocale::system());

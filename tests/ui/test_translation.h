@@ -17,6 +17,7 @@ private slots:
     void englishChangesNothing();
     void germanFollowsUiLanguage();
     void germanMainWindow();
+    void germanFailureMessage();
     void germanAboutWindow();
     void germanAccessibleNames();
     void germanQtTexts();
