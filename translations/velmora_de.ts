@@ -1,566 +1,566 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-    <context>
-        <name>FailureMessage</name>
-        <message>
-            <source>"%1"</source>
-            <extracomment>A text the user typed, quoted in a failure message; %1 is the text.</extracomment>
-            <translation>„%1“</translation>
-        </message>
-        <message>
-            <source>a tab</source>
-            <extracomment>Completes "character 1 is ..." in a failure message.</extracomment>
-            <translation>ein Tabulator</translation>
-        </message>
-        <message>
-            <source>a line break</source>
-            <extracomment>Completes "character 3 is ..." in a failure message.</extracomment>
-            <translation>ein Zeilenumbruch</translation>
-        </message>
-        <message>
-            <source>a NUL character</source>
-            <extracomment>Completes "character 3 is ..."; the character of code 0, which often ends pasted text.</extracomment>
-            <translation>ein NUL-Zeichen</translation>
-        </message>
-        <message>
-            <source>the control character %1</source>
-            <extracomment>Completes "character 3 is ..."; %1 is the character's code, such as U+001B.</extracomment>
-            <translation>das Steuerzeichen %1</translation>
-        </message>
-        <message>
-            <source>a no-break space</source>
-            <extracomment>Completes "character 3 is ..."; a space that keeps words together, as web pages paste.</extracomment>
-            <translation>ein geschütztes Leerzeichen</translation>
-        </message>
-        <message>
-            <source>the special space %1</source>
-            <extracomment>Completes "character 3 is ..."; %1 is the character's code, such as U+2003.</extracomment>
-            <translation>das besondere Leerzeichen %1</translation>
-        </message>
-        <message>
-            <source>the invisible character %1</source>
-            <extracomment>Completes "character 3 is ..."; %1 is the character's code, such as U+200B.</extracomment>
-            <translation>das unsichtbare Zeichen %1</translation>
-        </message>
-        <message>
-            <source>a broken character</source>
-            <extracomment>Completes "character 3 is ..."; a byte that is not part of any character.</extracomment>
-            <translation>ein ungültiges Zeichen</translation>
-        </message>
-        <message>
-            <source>Type a number, such as 3, into Casts, then choose the spell again.</source>
-            <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type a number, such as 20, into Circle Level, then choose the spell again.</source>
-            <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>The Casts field is empty.</source>
-            <translation>Das Feld „Anzahl“ ist leer.</translation>
-        </message>
-        <message>
-            <source>The Circle Level field is empty.</source>
-            <translation>Das Feld „Zirkelstufe“ ist leer.</translation>
-        </message>
-        <message>
-            <source>The Casts field holds only spaces.</source>
-            <translation>Das Feld „Anzahl“ enthält nur Leerzeichen.</translation>
-        </message>
-        <message>
-            <source>The Circle Level field holds only spaces.</source>
-            <translation>Das Feld „Zirkelstufe“ enthält nur Leerzeichen.</translation>
-        </message>
-        <message>
-            <source>The number of casts %1 is not a number: character %2 is %3.</source>
-            <extracomment>%1 the typed text, %2 a character's place in it (1 is the first), %3 what it is ("a tab").</extracomment>
-            <translation>Die Anzahl %1 ist keine Zahl: Zeichen %2 ist %3.</translation>
-        </message>
-        <message>
-            <source>The circle level %1 is not a number: character %2 is %3.</source>
-            <extracomment>%1 the typed text, %2 a character's place in it (1 is the first), %3 what it is ("a tab").</extracomment>
-            <translation>Die Zirkelstufe %1 ist keine Zahl: Zeichen %2 ist %3.</translation>
-        </message>
-        <message>
-            <source>Delete character %1 from Casts, then choose the spell again.</source>
-            <translation>Löschen Sie Zeichen %1 unter „Anzahl“ und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Delete character %1 from Circle Level, then choose the spell again.</source>
-            <translation>Löschen Sie Zeichen %1 unter „Zirkelstufe“ und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Delete the %n unusual characters from Casts, then choose the spell again.</source>
-            <translation>
-                <numerusform>Löschen Sie das %n ungewöhnliche Zeichen unter „Anzahl“ und wählen Sie den Zauber dann erneut.</numerusform>
-                <numerusform>Löschen Sie die %n ungewöhnlichen Zeichen unter „Anzahl“ und wählen Sie den Zauber dann erneut.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Delete the %n unusual characters from Circle Level, then choose the spell again.</source>
-            <translation>
-                <numerusform>Löschen Sie das %n ungewöhnliche Zeichen unter „Zirkelstufe“ und wählen Sie den Zauber dann erneut.</numerusform>
-                <numerusform>Löschen Sie die %n ungewöhnlichen Zeichen unter „Zirkelstufe“ und wählen Sie den Zauber dann erneut.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>The number of casts %1 is not a number: its digits are grouped.</source>
-            <translation>Die Anzahl %1 ist keine Zahl, denn sie enthält Tausendertrennzeichen.</translation>
-        </message>
-        <message>
-            <source>The circle level %1 is not a number: its digits are grouped.</source>
-            <translation>Die Zirkelstufe %1 ist keine Zahl, denn sie enthält Tausendertrennzeichen.</translation>
-        </message>
-        <message>
-            <source>Type it without grouping, as %1, into Casts, then choose the spell again.</source>
-            <extracomment>%1 the number without its digit grouping, such as 1000.</extracomment>
-            <translation>Geben Sie die Zahl ohne Trennzeichen, also %1, unter „Anzahl“ ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type it without grouping, as %1, into Circle Level, then choose the spell again.</source>
-            <extracomment>%1 the number without its digit grouping, such as 1000.</extracomment>
-            <translation>Geben Sie die Zahl ohne Trennzeichen, also %1, unter „Zirkelstufe“ ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type it as %1 into Casts, or as %2 if you meant a decimal number, then choose the spell again.</source>
-            <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000).</extracomment>
-            <translation>Geben Sie unter „Anzahl“ %1 ein, oder %2, wenn Sie eine Dezimalzahl meinten, und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type it as %1 into Circle Level, or as %2 if you meant a decimal number, then choose the spell again.</source>
-            <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000).</extracomment>
-            <translation>Geben Sie unter „Zirkelstufe“ %1 ein, oder %2, wenn Sie eine Dezimalzahl meinten, und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>The number of casts %1 is not a number.</source>
-            <translation>Die Anzahl %1 ist keine Zahl.</translation>
-        </message>
-        <message>
-            <source>The circle level %1 is not a number.</source>
-            <translation>Die Zirkelstufe %1 ist keine Zahl.</translation>
-        </message>
-        <message>
-            <source>Type a number, such as 3, into Casts, then choose the spell again. Decimals are written with "%1" here, such as %2.</source>
-            <extracomment>%1 the decimal mark in use, %2 a decimal number written with it.</extracomment>
-            <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit „%1“ geschrieben, etwa %2.</translation>
-        </message>
-        <message>
-            <source>Type a number, such as 20, into Circle Level, then choose the spell again. Decimals are written with "%1" here, such as %2.</source>
-            <extracomment>%1 the decimal mark in use, %2 a decimal number written with it.</extracomment>
-            <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit „%1“ geschrieben, etwa %2.</translation>
-        </message>
-        <message>
-            <source>Type a number closer to zero into Casts, then choose the spell again.</source>
-            <translation>Geben Sie unter „Anzahl“ eine Zahl näher an null ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type a number closer to zero into Circle Level, then choose the spell again.</source>
-            <translation>Geben Sie unter „Zirkelstufe“ eine Zahl näher an null ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type a smaller number into Casts, then choose the spell again.</source>
-            <translation>Geben Sie unter „Anzahl“ eine kleinere Zahl ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>Type a smaller number into Circle Level, then choose the spell again.</source>
-            <translation>Geben Sie unter „Zirkelstufe“ eine kleinere Zahl ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-        <message>
-            <source>The number of casts %1 is too far below zero to compute with.</source>
-            <translation>Die Anzahl %1 liegt zu weit unter null, um damit zu rechnen.</translation>
-        </message>
-        <message>
-            <source>The circle level %1 is too far below zero to compute with.</source>
-            <translation>Die Zirkelstufe %1 liegt zu weit unter null, um damit zu rechnen.</translation>
-        </message>
-        <message>
-            <source>The number of casts %1 is too large to compute with.</source>
-            <translation>Die Anzahl %1 ist zu groß, um damit zu rechnen.</translation>
-        </message>
-        <message>
-            <source>The circle level %1 is too large to compute with.</source>
-            <translation>Die Zirkelstufe %1 ist zu groß, um damit zu rechnen.</translation>
-        </message>
-        <message>
-            <source>The mana per cast at circle level %1 is too far from zero to compute.</source>
-            <translation>Die Manakosten bei Zirkelstufe %1 liegen zu weit von null entfernt, um sie zu berechnen.</translation>
-        </message>
-        <message>
-            <source>The mana per cast at circle level %1 is too large to compute.</source>
-            <translation>Die Manakosten bei Zirkelstufe %1 sind zu groß, um sie zu berechnen.</translation>
-        </message>
-        <message>
-            <source>The length per cast at circle level %1 is too far from zero to compute.</source>
-            <translation>Die Wirkdauer bei Zirkelstufe %1 liegt zu weit von null entfernt, um sie zu berechnen.</translation>
-        </message>
-        <message>
-            <source>The length per cast at circle level %1 is too large to compute.</source>
-            <translation>Die Wirkdauer bei Zirkelstufe %1 ist zu groß, um sie zu berechnen.</translation>
-        </message>
-        <message>
-            <source>The total time for %1 casts is too far from zero to compute.</source>
-            <translation>Die Gesamtzeit für %1 Zauber liegt zu weit von null entfernt, um sie zu berechnen.</translation>
-        </message>
-        <message>
-            <source>The total time for %1 casts is too large to compute.</source>
-            <translation>Die Gesamtzeit für %1 Zauber ist zu groß, um sie zu berechnen.</translation>
-        </message>
-        <message>
-            <source>A result at circle level %1 is too far from zero to compute.</source>
-            <translation>Ein Ergebnis bei Zirkelstufe %1 liegt zu weit von null entfernt, um es zu berechnen.</translation>
-        </message>
-        <message>
-            <source>A result at circle level %1 is too large to compute.</source>
-            <translation>Ein Ergebnis bei Zirkelstufe %1 ist zu groß, um es zu berechnen.</translation>
-        </message>
-        <message>
-            <source>%1 has no casts per 4 hours at circle level %2: its length per cast is 0 minutes.</source>
-            <extracomment>%1 the spell, such as "(613) Self Control", %2 the circle level as typed.</extracomment>
-            <translation>%1 ergibt bei Zirkelstufe %2 keine Zauber pro 4 Stunden: Die Wirkdauer beträgt 0 Minuten.</translation>
-        </message>
-        <message>
-            <source>Type another circle level into Circle Level, then choose the spell again.</source>
-            <translation>Geben Sie unter „Zirkelstufe“ eine andere Stufe ein und wählen Sie den Zauber dann erneut.</translation>
-        </message>
-    </context>
-    <context>
-        <name>QAccessibleActionInterface</name>
-        <message>
-            <source>Press</source>
-            <extracomment>Qt's own text: the name of an accessible action, as a screen reader offers it.</extracomment>
-            <translation>Drücken</translation>
-        </message>
-        <message>
-            <source>Triggers the action</source>
-            <extracomment>Qt's own text: what an accessible action does, as a screen reader offers it.</extracomment>
-            <translation>Aktion auslösen</translation>
-        </message>
-        <message>
-            <source>SetFocus</source>
-            <extracomment>Qt's own text: the name of an accessible action, as a screen reader offers it.</extracomment>
-            <translation>Fokus setzen</translation>
-        </message>
-        <message>
-            <source>Sets the focus</source>
-            <extracomment>Qt's own text: what an accessible action does, as a screen reader offers it.</extracomment>
-            <translation>Setzt den Fokus</translation>
-        </message>
-        <message>
-            <source>ShowMenu</source>
-            <extracomment>Qt's own text: the name of an accessible action, as a screen reader offers it.</extracomment>
-            <translation>Menü anzeigen</translation>
-        </message>
-        <message>
-            <source>Shows the menu</source>
-            <extracomment>Qt's own text: what an accessible action does, as a screen reader offers it.</extracomment>
-            <translation>Zeigt das Menü an</translation>
-        </message>
-    </context>
-    <context>
-        <name>QGuiApplication</name>
-        <message>
-            <source>QT_LAYOUT_DIRECTION</source>
-            <extracomment>Qt's own text: LTR for a language written left to right, RTL for one written right to left; it turns the whole window around. (Qt asks with a disambiguation; a translation without one answers it too.)</extracomment>
-            <translation>LTR</translation>
-        </message>
-    </context>
-    <context>
-        <name>QLineEdit</name>
-        <message>
-            <source>&amp;Undo</source>
-            <extracomment>Qt's own text: the entry fields' context menu. Use the words of Qt's translation for your language, so Velmora reads like every other Qt program.</extracomment>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <extracomment>Qt's own text: the entry fields' context menu.</extracomment>
-            <translation>Wieder&amp;herstellen</translation>
-        </message>
-        <message>
-            <source>Cu&amp;t</source>
-            <extracomment>Qt's own text: the entry fields' context menu.</extracomment>
-            <translation>&amp;Ausschneiden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <extracomment>Qt's own text: the entry fields' context menu.</extracomment>
-            <translation>&amp;Kopieren</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <extracomment>Qt's own text: the entry fields' context menu.</extracomment>
-            <translation>Einf&amp;ügen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <extracomment>Qt's own text: the entry fields' context menu.</extracomment>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Select All</source>
-            <extracomment>Qt's own text: the entry fields' context menu.</extracomment>
-            <translation>Alles auswählen</translation>
-        </message>
-    </context>
-    <context>
-        <name>QPlatformTheme</name>
-        <message>
-            <source>OK</source>
-            <extracomment>Qt's own text: the button of a message box.</extracomment>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>QShortcut</name>
-        <message>
-            <source>Ctrl</source>
-            <extracomment>Qt's own text: the name of the Control key in shortcuts (Ctrl+C).</extracomment>
-            <translation>Strg</translation>
-        </message>
-        <message>
-            <source>Shift</source>
-            <extracomment>Qt's own text: the name of the Shift key in shortcuts.</extracomment>
-            <translation>Umschalt</translation>
-        </message>
-        <message>
-            <source>Alt</source>
-            <extracomment>Qt's own text: the name of the Alt key in shortcuts.</extracomment>
-            <translation>Alt</translation>
-        </message>
-        <message>
-            <source>Meta</source>
-            <extracomment>Qt's own text: the name of the Meta key in shortcuts.</extracomment>
-            <translation>Meta</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <extracomment>Qt's own text: what joins the keys of a shortcut (Ctrl+C).</extracomment>
-            <translation>+</translation>
-        </message>
-    </context>
-    <context>
-        <name>QWidgetTextControl</name>
-        <message>
-            <source>&amp;Copy</source>
-            <extracomment>Qt's own text: the context menu of a selectable text, such as a message's.</extracomment>
-            <translation>&amp;Kopieren</translation>
-        </message>
-        <message>
-            <source>Copy &amp;Link Location</source>
-            <extracomment>Qt's own text: the context menu of a selectable text, such as a message's.</extracomment>
-            <translation>&amp;Link-Adresse kopieren</translation>
-        </message>
-        <message>
-            <source>Select All</source>
-            <extracomment>Qt's own text: the context menu of a selectable text, such as a message's.</extracomment>
-            <translation>Alles auswählen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultSentence</name>
-        <message>
-            <source>mana %1</source>
-            <translation>%1 Mana</translation>
-        </message>
-        <message>
-            <source>mana not applicable</source>
-            <translation>Mana entfällt</translation>
-        </message>
-        <message>
-            <source>%1 minute a cast</source>
-            <translation>%1 Minute je Zauber</translation>
-        </message>
-        <message>
-            <source>%1 minutes a cast</source>
-            <translation>%1 Minuten je Zauber</translation>
-        </message>
-        <message>
-            <source>length a cast not applicable</source>
-            <translation>Wirkdauer entfällt</translation>
-        </message>
-        <message>
-            <source>%1 cast in 4 hours</source>
-            <translation>%1 Zauber in 4 Stunden</translation>
-        </message>
-        <message>
-            <source>%1 casts in 4 hours</source>
-            <translation>%1 Zauber in 4 Stunden</translation>
-        </message>
-        <message>
-            <source>casts in 4 hours not applicable</source>
-            <translation>Zauber pro 4 Stunden entfallen</translation>
-        </message>
-        <message>
-            <source>%1 minute in all</source>
-            <translation>%1 Minute insgesamt</translation>
-        </message>
-        <message>
-            <source>%1 minutes in all</source>
-            <translation>%1 Minuten insgesamt</translation>
-        </message>
-        <message>
-            <source>total time not applicable</source>
-            <translation>Gesamtzeit entfällt</translation>
-        </message>
-        <message>
-            <source>%1: %2, %3, %4, %5</source>
-            <comment>spoken after a choice: the spell, then its mana, length, casts per 4 hours and total time</comment>
-            <translation>%1: %2, %3, %4, %5</translation>
-        </message>
-    </context>
-    <context>
-        <name>velmora::ui::ResultLabel</name>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopieren</translation>
-        </message>
-    </context>
-    <context>
-        <name>velmora::ui::frmAbout</name>
-        <message>
-            <source>About</source>
-            <extracomment>The About window's title until it is loaded; never seen, load() replaces it.</extracomment>
-            <translation>Über</translation>
-        </message>
-        <message>
-            <source>Application Title</source>
-            <extracomment>The title's design text; never seen, load() replaces it with the program's name.</extracomment>
-            <translation>Programmtitel</translation>
-        </message>
-        <message>
-            <source>Version</source>
-            <extracomment>The version line's design text; never seen, load() replaces it.</extracomment>
-            <translation>Version</translation>
-        </message>
-        <message>
-            <source>Helps to determine how long spells will last</source>
-            <extracomment>What the program is for, one line under its name and version. It must fit about 199 pixels in the window's font, left of the picture.</extracomment>
-            <translation>Berechnet, wie lange Zauber wirken</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <extracomment>The About window's only button, which closes it (as Enter and Esc do).</extracomment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>About %1</source>
-            <extracomment>The About window's title; %1 is the program's name, Velmora.</extracomment>
-            <translation>Über %1</translation>
-        </message>
-        <message>
-            <source>Version %1.%2.%3</source>
-            <extracomment>%1, %2 and %3 are the major, minor and revision numbers: Version 3.5.1.</extracomment>
-            <translation>Version %1.%2.%3</translation>
-        </message>
-    </context>
-    <context>
-        <name>velmora::ui::frmSpell</name>
-        <message>
-            <source>Spell:</source>
-            <extracomment>The caption above the chosen spell's description. Every caption of the main window must fit its place in the window's font, which is about as wide as the English text: the translation test measures each one.</extracomment>
-            <translation>Zauber:</translation>
-        </message>
-        <message>
-            <source>Spell</source>
-            <extracomment>What a screen reader calls the spell's description, before its text.</extracomment>
-            <translation>Zauber</translation>
-        </message>
-        <message>
-            <source>Circle Level:</source>
-            <extracomment>The caption above the circle level entry field.</extracomment>
-            <translation>Zirkelstufe:</translation>
-        </message>
-        <message>
-            <source>Circle Level</source>
-            <extracomment>What a screen reader calls the circle level entry field.</extracomment>
-            <translation>Zirkelstufe</translation>
-        </message>
-        <message>
-            <source>Casts / 4 Hours:</source>
-            <extracomment>The caption of the result: how many casts of the spell fill four hours.</extracomment>
-            <translation>Zauber / 4 Std.:</translation>
-        </message>
-        <message>
-            <source>Casts / 4 Hours</source>
-            <extracomment>What a screen reader calls the result of casts per four hours, before its number.</extracomment>
-            <translation>Zauber pro 4 Stunden</translation>
-        </message>
-        <message>
-            <source>Casts:</source>
-            <extracomment>The caption above the entry field for the number of casts.</extracomment>
-            <translation>Anzahl:</translation>
-        </message>
-        <message>
-            <source>Casts</source>
-            <extracomment>What a screen reader calls the entry field for the number of casts.</extracomment>
-            <translation>Anzahl der Zauber</translation>
-        </message>
-        <message>
-            <source>Total Time:</source>
-            <extracomment>The caption of the result: the time all the casts take together.</extracomment>
-            <translation>Gesamt:</translation>
-        </message>
-        <message>
-            <source>Total Time</source>
-            <extracomment>What a screen reader calls the total time result, before its number.</extracomment>
-            <translation>Gesamtzeit</translation>
-        </message>
-        <message>
-            <source>Minutes</source>
-            <extracomment>The unit after a number of minutes: the total time, the length per cast.</extracomment>
-            <translation>Minuten</translation>
-        </message>
-        <message>
-            <source>Mana / Cast:</source>
-            <extracomment>The caption of the result: the mana one cast costs.</extracomment>
-            <translation>Manakosten:</translation>
-        </message>
-        <message>
-            <source>Mana / Cast</source>
-            <extracomment>What a screen reader calls the mana result, before its number.</extracomment>
-            <translation>Manakosten</translation>
-        </message>
-        <message>
-            <source>Length / Cast:</source>
-            <extracomment>The caption of the result: how many minutes one cast lasts.</extracomment>
-            <translation>Wirkdauer:</translation>
-        </message>
-        <message>
-            <source>Length / Cast</source>
-            <extracomment>What a screen reader calls the length result, before its number.</extracomment>
-            <translation>Wirkdauer</translation>
-        </message>
-        <message>
-            <source>&amp;Spells</source>
-            <extracomment>The menu of all spells. Its submenus ("Cleric Circle (&amp;300's)") and the spells in them are names in the game, the same in every language, so they are not offered for translation. The ampersand marks the access key (Alt with the next letter); it must differ from the About menu's.</extracomment>
-            <translation>&amp;Zauber</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <extracomment>The menu bar's command that opens the About window. The ampersand marks the access key; it must differ from the Spells menu's.</extracomment>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>Spell Description</source>
-            <extracomment>Shown where the chosen spell's description goes, until a spell is chosen. It wraps inside a box of two lines of about 110 pixels.</extracomment>
-            <translation>Zauberbeschreibung</translation>
-        </message>
-        <message>
-            <source>Repeat the last result</source>
-            <translation>Letztes Ergebnis wiederholen</translation>
-        </message>
-        <message>
-            <source>Copy the last result</source>
-            <translation>Letztes Ergebnis kopieren</translation>
-        </message>
-        <message>
-            <source>No spell has been chosen yet.</source>
-            <translation>Es wurde noch kein Zauber gewählt.</translation>
-        </message>
-        <message>
-            <source>Copied: %1</source>
-            <translation>Kopiert: %1</translation>
-        </message>
-    </context>
+<context>
+    <name>FailureMessage</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A text the user typed, quoted in a failure message; %1 is the text.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <extracomment>Completes &quot;character 1 is ...&quot; in a failure message.</extracomment>
+        <translation>ein Tabulator</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <extracomment>Completes &quot;character 3 is ...&quot; in a failure message.</extracomment>
+        <translation>ein Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>a NUL character</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; the character of code 0, which often ends pasted text.</extracomment>
+        <translation>ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; %1 is the character&apos;s code, such as U+001B.</extracomment>
+        <translation>das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>a no-break space</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; a space that keeps words together, as web pages paste.</extracomment>
+        <translation>ein geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the special space %1</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; %1 is the character&apos;s code, such as U+2003.</extracomment>
+        <translation>das besondere Leerzeichen %1</translation>
+    </message>
+    <message>
+        <source>the invisible character %1</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; %1 is the character&apos;s code, such as U+200B.</extracomment>
+        <translation>das unsichtbare Zeichen %1</translation>
+    </message>
+    <message>
+        <source>a broken character</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; a byte that is not part of any character.</extracomment>
+        <translation>ein ungültiges Zeichen</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 3, into Casts, then choose the spell again.</source>
+        <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 20, into Circle Level, then choose the spell again.</source>
+        <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>The Casts field is empty.</source>
+        <translation>Das Feld „Anzahl“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The Circle Level field is empty.</source>
+        <translation>Das Feld „Zirkelstufe“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The Casts field holds only spaces.</source>
+        <translation>Das Feld „Anzahl“ enthält nur Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The Circle Level field holds only spaces.</source>
+        <translation>Das Feld „Zirkelstufe“ enthält nur Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The number of casts %1 is not a number: character %2 is %3.</source>
+        <extracomment>%1 the typed text, %2 a character&apos;s place in it (1 is the first), %3 what it is (&quot;a tab&quot;).</extracomment>
+        <translation>Die Anzahl %1 ist keine Zahl: Zeichen %2 ist %3.</translation>
+    </message>
+    <message>
+        <source>The circle level %1 is not a number: character %2 is %3.</source>
+        <extracomment>%1 the typed text, %2 a character&apos;s place in it (1 is the first), %3 what it is (&quot;a tab&quot;).</extracomment>
+        <translation>Die Zirkelstufe %1 ist keine Zahl: Zeichen %2 ist %3.</translation>
+    </message>
+    <message>
+        <source>Delete character %1 from Casts, then choose the spell again.</source>
+        <translation>Löschen Sie Zeichen %1 unter „Anzahl“ und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Delete character %1 from Circle Level, then choose the spell again.</source>
+        <translation>Löschen Sie Zeichen %1 unter „Zirkelstufe“ und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n unusual characters from Casts, then choose the spell again.</source>
+        <translation>
+            <numerusform>Löschen Sie das %n ungewöhnliche Zeichen unter „Anzahl“ und wählen Sie den Zauber dann erneut.</numerusform>
+            <numerusform>Löschen Sie die %n ungewöhnlichen Zeichen unter „Anzahl“ und wählen Sie den Zauber dann erneut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n unusual characters from Circle Level, then choose the spell again.</source>
+        <translation>
+            <numerusform>Löschen Sie das %n ungewöhnliche Zeichen unter „Zirkelstufe“ und wählen Sie den Zauber dann erneut.</numerusform>
+            <numerusform>Löschen Sie die %n ungewöhnlichen Zeichen unter „Zirkelstufe“ und wählen Sie den Zauber dann erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The number of casts %1 is not a number: its digits are grouped.</source>
+        <translation>Die Anzahl %1 ist keine Zahl, denn sie enthält Tausendertrennzeichen.</translation>
+    </message>
+    <message>
+        <source>The circle level %1 is not a number: its digits are grouped.</source>
+        <translation>Die Zirkelstufe %1 ist keine Zahl, denn sie enthält Tausendertrennzeichen.</translation>
+    </message>
+    <message>
+        <source>Type it without grouping, as %1, into Casts, then choose the spell again.</source>
+        <extracomment>%1 the number without its digit grouping, such as 1000.</extracomment>
+        <translation>Geben Sie die Zahl ohne Trennzeichen, also %1, unter „Anzahl“ ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it without grouping, as %1, into Circle Level, then choose the spell again.</source>
+        <extracomment>%1 the number without its digit grouping, such as 1000.</extracomment>
+        <translation>Geben Sie die Zahl ohne Trennzeichen, also %1, unter „Zirkelstufe“ ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it as %1 into Casts, or as %2 if you meant a decimal number, then choose the spell again.</source>
+        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000).</extracomment>
+        <translation>Geben Sie unter „Anzahl“ %1 ein, oder %2, wenn Sie eine Dezimalzahl meinten, und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it as %1 into Circle Level, or as %2 if you meant a decimal number, then choose the spell again.</source>
+        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000).</extracomment>
+        <translation>Geben Sie unter „Zirkelstufe“ %1 ein, oder %2, wenn Sie eine Dezimalzahl meinten, und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>The number of casts %1 is not a number.</source>
+        <translation>Die Anzahl %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The circle level %1 is not a number.</source>
+        <translation>Die Zirkelstufe %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 3, into Casts, then choose the spell again. Decimals are written with &quot;%1&quot; here, such as %2.</source>
+        <extracomment>%1 the decimal mark in use, %2 a decimal number written with it.</extracomment>
+        <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit „%1“ geschrieben, etwa %2.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 20, into Circle Level, then choose the spell again. Decimals are written with &quot;%1&quot; here, such as %2.</source>
+        <extracomment>%1 the decimal mark in use, %2 a decimal number written with it.</extracomment>
+        <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit „%1“ geschrieben, etwa %2.</translation>
+    </message>
+    <message>
+        <source>Type a number closer to zero into Casts, then choose the spell again.</source>
+        <translation>Geben Sie unter „Anzahl“ eine Zahl näher an null ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type a number closer to zero into Circle Level, then choose the spell again.</source>
+        <translation>Geben Sie unter „Zirkelstufe“ eine Zahl näher an null ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type a smaller number into Casts, then choose the spell again.</source>
+        <translation>Geben Sie unter „Anzahl“ eine kleinere Zahl ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type a smaller number into Circle Level, then choose the spell again.</source>
+        <translation>Geben Sie unter „Zirkelstufe“ eine kleinere Zahl ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>The number of casts %1 is too far below zero to compute with.</source>
+        <translation>Die Anzahl %1 liegt zu weit unter null, um damit zu rechnen.</translation>
+    </message>
+    <message>
+        <source>The circle level %1 is too far below zero to compute with.</source>
+        <translation>Die Zirkelstufe %1 liegt zu weit unter null, um damit zu rechnen.</translation>
+    </message>
+    <message>
+        <source>The number of casts %1 is too large to compute with.</source>
+        <translation>Die Anzahl %1 ist zu groß, um damit zu rechnen.</translation>
+    </message>
+    <message>
+        <source>The circle level %1 is too large to compute with.</source>
+        <translation>Die Zirkelstufe %1 ist zu groß, um damit zu rechnen.</translation>
+    </message>
+    <message>
+        <source>The mana per cast at circle level %1 is too far from zero to compute.</source>
+        <translation>Die Manakosten bei Zirkelstufe %1 liegen zu weit von null entfernt, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>The mana per cast at circle level %1 is too large to compute.</source>
+        <translation>Die Manakosten bei Zirkelstufe %1 sind zu groß, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>The length per cast at circle level %1 is too far from zero to compute.</source>
+        <translation>Die Wirkdauer bei Zirkelstufe %1 liegt zu weit von null entfernt, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>The length per cast at circle level %1 is too large to compute.</source>
+        <translation>Die Wirkdauer bei Zirkelstufe %1 ist zu groß, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>The total time for %1 casts is too far from zero to compute.</source>
+        <translation>Die Gesamtzeit für %1 Zauber liegt zu weit von null entfernt, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>The total time for %1 casts is too large to compute.</source>
+        <translation>Die Gesamtzeit für %1 Zauber ist zu groß, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>A result at circle level %1 is too far from zero to compute.</source>
+        <translation>Ein Ergebnis bei Zirkelstufe %1 liegt zu weit von null entfernt, um es zu berechnen.</translation>
+    </message>
+    <message>
+        <source>A result at circle level %1 is too large to compute.</source>
+        <translation>Ein Ergebnis bei Zirkelstufe %1 ist zu groß, um es zu berechnen.</translation>
+    </message>
+    <message>
+        <source>%1 has no casts per 4 hours at circle level %2: its length per cast is 0 minutes.</source>
+        <extracomment>%1 the spell, such as &quot;(613) Self Control&quot;, %2 the circle level as typed.</extracomment>
+        <translation>%1 ergibt bei Zirkelstufe %2 keine Zauber pro 4 Stunden: Die Wirkdauer beträgt 0 Minuten.</translation>
+    </message>
+    <message>
+        <source>Type another circle level into Circle Level, then choose the spell again.</source>
+        <translation>Geben Sie unter „Zirkelstufe“ eine andere Stufe ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <extracomment>Qt&apos;s own text: the name of an accessible action, as a screen reader offers it.</extracomment>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <extracomment>Qt&apos;s own text: what an accessible action does, as a screen reader offers it.</extracomment>
+        <translation>Aktion auslösen</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <extracomment>Qt&apos;s own text: the name of an accessible action, as a screen reader offers it.</extracomment>
+        <translation>Fokus setzen</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <extracomment>Qt&apos;s own text: what an accessible action does, as a screen reader offers it.</extracomment>
+        <translation>Setzt den Fokus</translation>
+    </message>
+    <message>
+        <source>ShowMenu</source>
+        <extracomment>Qt&apos;s own text: the name of an accessible action, as a screen reader offers it.</extracomment>
+        <translation>Menü anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows the menu</source>
+        <extracomment>Qt&apos;s own text: what an accessible action does, as a screen reader offers it.</extracomment>
+        <translation>Zeigt das Menü an</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s own text: LTR for a language written left to right, RTL for one written right to left; it turns the whole window around. (Qt asks with a disambiguation; a translation without one answers it too.)</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu. Use the words of Qt&apos;s translation for your language, so Velmora reads like every other Qt program.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu.</extracomment>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu.</extracomment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu.</extracomment>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <extracomment>Qt&apos;s own text: the entry fields&apos; context menu.</extracomment>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Qt&apos;s own text: the button of a message box.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>Qt&apos;s own text: the name of the Control key in shortcuts (Ctrl+C).</extracomment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>Qt&apos;s own text: the name of the Shift key in shortcuts.</extracomment>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <extracomment>Qt&apos;s own text: the name of the Alt key in shortcuts.</extracomment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <extracomment>Qt&apos;s own text: the name of the Meta key in shortcuts.</extracomment>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>Qt&apos;s own text: what joins the keys of a shortcut (Ctrl+C).</extracomment>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Qt&apos;s own text: the context menu of a selectable text, such as a message&apos;s.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <extracomment>Qt&apos;s own text: the context menu of a selectable text, such as a message&apos;s.</extracomment>
+        <translation>&amp;Link-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <extracomment>Qt&apos;s own text: the context menu of a selectable text, such as a message&apos;s.</extracomment>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSentence</name>
+    <message>
+        <source>mana %1</source>
+        <translation>%1 Mana</translation>
+    </message>
+    <message>
+        <source>mana not applicable</source>
+        <translation>Mana entfällt</translation>
+    </message>
+    <message>
+        <source>%1 minute a cast</source>
+        <translation>%1 Minute je Zauber</translation>
+    </message>
+    <message>
+        <source>%1 minutes a cast</source>
+        <translation>%1 Minuten je Zauber</translation>
+    </message>
+    <message>
+        <source>length a cast not applicable</source>
+        <translation>Wirkdauer entfällt</translation>
+    </message>
+    <message>
+        <source>%1 cast in 4 hours</source>
+        <translation>%1 Zauber in 4 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 casts in 4 hours</source>
+        <translation>%1 Zauber in 4 Stunden</translation>
+    </message>
+    <message>
+        <source>casts in 4 hours not applicable</source>
+        <translation>Zauber pro 4 Stunden entfallen</translation>
+    </message>
+    <message>
+        <source>%1 minute in all</source>
+        <translation>%1 Minute insgesamt</translation>
+    </message>
+    <message>
+        <source>%1 minutes in all</source>
+        <translation>%1 Minuten insgesamt</translation>
+    </message>
+    <message>
+        <source>total time not applicable</source>
+        <translation>Gesamtzeit entfällt</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, %5</source>
+        <comment>spoken after a choice: the spell, then its mana, length, casts per 4 hours and total time</comment>
+        <translation>%1: %2, %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ResultLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::frmAbout</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title until it is loaded; never seen, load() replaces it.</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <extracomment>The title&apos;s design text; never seen, load() replaces it with the program&apos;s name.</extracomment>
+        <translation>Programmtitel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <extracomment>The version line&apos;s design text; never seen, load() replaces it.</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Helps to determine how long spells will last</source>
+        <extracomment>What the program is for, one line under its name and version. It must fit about 199 pixels in the window&apos;s font, left of the picture.</extracomment>
+        <translation>Berechnet, wie lange Zauber wirken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About window&apos;s only button, which closes it (as Enter and Esc do).</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About window&apos;s title; %1 is the program&apos;s name, Velmora.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <extracomment>%1, %2 and %3 are the major, minor and revision numbers: Version 3.5.1.</extracomment>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::frmSpell</name>
+    <message>
+        <source>Spell:</source>
+        <extracomment>The caption above the chosen spell&apos;s description. Every caption of the main window must fit its place in the window&apos;s font, which is about as wide as the English text: the translation test measures each one.</extracomment>
+        <translation>Zauber:</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <extracomment>What a screen reader calls the spell&apos;s description, before its text.</extracomment>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Circle Level:</source>
+        <extracomment>The caption above the circle level entry field.</extracomment>
+        <translation>Zirkelstufe:</translation>
+    </message>
+    <message>
+        <source>Circle Level</source>
+        <extracomment>What a screen reader calls the circle level entry field.</extracomment>
+        <translation>Zirkelstufe</translation>
+    </message>
+    <message>
+        <source>Casts / 4 Hours:</source>
+        <extracomment>The caption of the result: how many casts of the spell fill four hours.</extracomment>
+        <translation>Zauber / 4 Std.:</translation>
+    </message>
+    <message>
+        <source>Casts / 4 Hours</source>
+        <extracomment>What a screen reader calls the result of casts per four hours, before its number.</extracomment>
+        <translation>Zauber pro 4 Stunden</translation>
+    </message>
+    <message>
+        <source>Casts:</source>
+        <extracomment>The caption above the entry field for the number of casts.</extracomment>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Casts</source>
+        <extracomment>What a screen reader calls the entry field for the number of casts.</extracomment>
+        <translation>Anzahl der Zauber</translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <extracomment>The caption of the result: the time all the casts take together.</extracomment>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <extracomment>What a screen reader calls the total time result, before its number.</extracomment>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>The unit after a number of minutes: the total time, the length per cast.</extracomment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Mana / Cast:</source>
+        <extracomment>The caption of the result: the mana one cast costs.</extracomment>
+        <translation>Manakosten:</translation>
+    </message>
+    <message>
+        <source>Mana / Cast</source>
+        <extracomment>What a screen reader calls the mana result, before its number.</extracomment>
+        <translation>Manakosten</translation>
+    </message>
+    <message>
+        <source>Length / Cast:</source>
+        <extracomment>The caption of the result: how many minutes one cast lasts.</extracomment>
+        <translation>Wirkdauer:</translation>
+    </message>
+    <message>
+        <source>Length / Cast</source>
+        <extracomment>What a screen reader calls the length result, before its number.</extracomment>
+        <translation>Wirkdauer</translation>
+    </message>
+    <message>
+        <source>&amp;Spells</source>
+        <extracomment>The menu of all spells. Its submenus (&quot;Cleric Circle (&amp;300&apos;s)&quot;) and the spells in them are names in the game, the same in every language, so they are not offered for translation. The ampersand marks the access key (Alt with the next letter); it must differ from the About menu&apos;s.</extracomment>
+        <translation>&amp;Zauber</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>The menu bar&apos;s command that opens the About window. The ampersand marks the access key; it must differ from the Spells menu&apos;s.</extracomment>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Spell Description</source>
+        <extracomment>Shown where the chosen spell&apos;s description goes, until a spell is chosen. It wraps inside a box of two lines of about 110 pixels.</extracomment>
+        <translation>Zauberbeschreibung</translation>
+    </message>
+    <message>
+        <source>Repeat the last result</source>
+        <translation>Letztes Ergebnis wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy the last result</source>
+        <translation>Letztes Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>No spell has been chosen yet.</source>
+        <translation>Es wurde noch kein Zauber gewählt.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+</context>
 </TS>
