@@ -1,22 +1,58 @@
 #!/usr/bin/env bash
-# Checks Velmora as a distribution would see it: builds with the default preset,
-# installs into a staging tree and checks what lands where, validates the desktop
-# entry and the AppStream metainfo, builds the Debian package and checks its control
-# data and contents, and runs lintian on it. Exits non-zero at the first failure;
-# safe to run again (the staging tree and the package are made anew each time).
+# Checks Velmora as a distribution would see it: builds the package preset with
+# Debian's hardening flags, installs into a staging tree and checks what lands where,
+# validates the desktop entry and the AppStream metainfo, builds the Debian package
+# and checks its control data and contents, runs hardening-check on its programs and
+# lintian on it, and builds it a second time from nothing to show that the two
+# packages are the same to the byte. Exits non-zero at the first failure; safe to
+# run again (the build trees, the staging tree and the packages are made anew).
+#
+# Debian's way of building: the compiler and linker flags are dpkg-buildflags' with
+# every hardening feature (stack protector, _FORTIFY_SOURCE, RELRO, BIND_NOW, PIE),
+# and SOURCE_DATE_EPOCH is the time of the latest packaging/changelog entry, which
+# CPack and rcc write for every time stamp. The package is build/package/velmora_*.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/default
+build=build/package
 stage="$build/package-check/stage"
 app_id=io.github.velmora.Velmora
 
 fail() { echo "check-package: FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-step "Build (default preset)"
-cmake --preset default >/dev/null
-cmake --build --preset default
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+export SOURCE_DATE_EPOCH
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+
+# build_package DIR: configures and builds the package preset from nothing in DIR.
+# The build directory's own path is mapped away as dpkg-buildflags maps the source
+# directory's, so that no path reaches the debugging data, and through it the build
+# ID, which the stripped program keeps.
+build_package() {
+  local dir=$1
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cmake --preset package -B "$dir" \
+    -DCMAKE_CXX_FLAGS="$cxxflags -ffile-prefix-map=$(realpath "$dir")=build" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >/dev/null
+  cmake --build "$dir"
+}
+
+# make_deb DIR: the Debian package of the build in DIR; prints its path.
+make_deb() {
+  local dir=$1
+  rm -f "$dir"/velmora_*.deb
+  (cd "$dir" && cpack -G DEB >/dev/null)
+  ls "$dir"/velmora_*.deb
+}
+
+step "Build (package preset, SOURCE_DATE_EPOCH $SOURCE_DATE_EPOCH)"
+echo "CXXFLAGS: $cxxflags"
+echo "LDFLAGS:  $ldflags"
+build_package "$build"
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ -n "$version" ] || fail "no CPACK_PACKAGE_VERSION in $build/CPackConfig.cmake"
@@ -75,8 +111,7 @@ appstreamcli validate --no-net --explain "$root/share/metainfo/$app_id.metainfo.
 appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
 
 step "Debian package (cpack)"
-rm -f "$build"/velmora_*.deb
-(cd "$build" && cpack -G DEB)
+make_deb "$build" >/dev/null
 arch=$(dpkg --print-architecture)
 deb="$build/velmora_${version}_${arch}.deb"
 [ -f "$deb" ] || fail "cpack made no $deb"
@@ -121,9 +156,64 @@ libraries=$(ldd "$unpacked/usr/bin/velmora")
 file -b "$unpacked/usr/bin/velmora" | grep -q ', stripped' || fail "/usr/bin/velmora is not stripped"
 echo "contents as expected"
 
+step "hardening-check"
+# Every program the package installs, with PIE, the stack protector, fortified
+# functions, RELRO and BIND_NOW. Two of hardening-check's findings are weighed here
+# rather than taken as they stand:
+# - Control flow integrity is left out (--nocfprotection). Debian 12's dpkg-buildflags
+#   does not ask for -fcf-protection, and its C start files (Scrt1.o, crti.o) carry no
+#   IBT/SHSTK property, so the linker drops the property from any program built on
+#   Debian 12, whatever the compiler flags.
+# - Fortify: every compile command must carry dpkg-buildflags' -D_FORTIFY_SOURCE. Its
+#   checked functions then replace the C library calls whose sizes glibc's wrappers
+#   see; a C++ program's copies go through std::string's and Qt's __builtin_memcpy and
+#   __builtin_memmove, which no wrapper sees, so hardening-check may find only plain
+#   memcpy and memmove and say "no". Those two are accepted; any other unprotected
+#   function fails the check.
+mapfile -t programs < <(find "$unpacked/usr/bin" -type f -perm -u+x | sort)
+[ ${#programs[@]} -gt 0 ] || fail "no programs in the package"
+fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]' <<<"$cxxflags" | head -n 1)
+[ -n "$fortify" ] || fail "dpkg-buildflags gave no -D_FORTIFY_SOURCE"
+unfortified=$(python3 - "$build/compile_commands.json" "$fortify" <<'PY'
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    if sys.argv[2] not in entry["command"].split():
+        print(entry["file"])
+PY
+)
+[ -z "$unfortified" ] || fail "compiled without $fortify: $unfortified"
+echo "every compile command has $fortify"
+hardening-check --verbose "${programs[@]}" || true
+hardening-check --nocfprotection --nofortify "${programs[@]}" >/dev/null ||
+  fail "hardening-check: PIE, stack protector, RELRO or BIND_NOW missing"
+for program in "${programs[@]}"; do
+  report=$(hardening-check --verbose "$program" || true)
+  if grep -q 'Fortify Source functions: no' <<<"$report"; then
+    others=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vx -e memcpy -e memmove || true)
+    [ -z "$others" ] || fail "$program calls unfortified $others"
+  fi
+done
+echo "hardening-check: clean but for control flow integrity, which Debian 12 cannot give"
+
 step "lintian"
 # Errors fail the check; warnings and notes are printed for a reader.
 lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
 echo "lintian: no errors"
+
+step "Reproducible: a second build from nothing"
+build_package "$build-again" >/dev/null
+again=$(make_deb "$build-again")
+first_sum=$(sha256sum <"$deb" | cut -d' ' -f1)
+again_sum=$(sha256sum <"$again" | cut -d' ' -f1)
+echo "sha256 $first_sum  $deb"
+echo "sha256 $again_sum  $again"
+if [ "$first_sum" != "$again_sum" ]; then
+  for f in control.tar.xz control.tar.gz data.tar.xz data.tar.gz data.tar.zst; do
+    diff <(ar p "$deb" "$f" 2>/dev/null | tar -tvJ 2>/dev/null || true) \
+         <(ar p "$again" "$f" 2>/dev/null | tar -tvJ 2>/dev/null || true) || true
+  done
+  fail "two builds of the package differ"
+fi
+echo "the two packages are the same"
 
 echo "check-package: OK: $deb"
