@@ -102,6 +102,10 @@ step "desktop-file-validate"
 # Exits non-zero on errors; warnings and hints are printed.
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 grep -qx "Icon=$app_id" "$root/share/applications/$app_id.desktop" || fail "the desktop entry's Icon is not $app_id"
+# The launcher shows the entry in the desktop's language.
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key\[de\]=." "$root/share/applications/$app_id.desktop" || fail "the desktop entry has no $key[de]"
+done
 echo "desktop entry valid"
 
 step "appstreamcli validate --no-net"
@@ -109,6 +113,7 @@ step "appstreamcli validate --no-net"
 appstreamcli validate --no-net --explain "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
+grep -q '<summary xml:lang="de">' "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no German summary"
 
 step "Debian package (cpack)"
 make_deb "$build" >/dev/null

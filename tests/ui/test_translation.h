@@ -1,7 +1,7 @@
 #pragma once
 // The windows in the user's language: which translation the UI languages choose,
 // the German windows (captions, menus, About, Qt's own texts, accessible names) and
-// their fit, and the translation files themselves. The cases are in
+// the fit of any translation, and the translation files themselves. The cases are in
 // test_translation.cpp, test_translation_fit.cpp and test_translation_files.cpp;
 // CMakeLists.txt runs them under the locales they are for.
 
@@ -24,9 +24,9 @@ private slots:
     void qtTextsWithoutQtsTranslation();
 
     // test_translation_fit.cpp
-    void germanCaptionsFit_data();
-    void germanCaptionsFit();
-    void germanAboutFits();
+    void translatedCaptionsFit_data();
+    void translatedCaptionsFit();
+    void translatedAboutFits();
 
     // test_translation_files.cpp
     void everyLookupIsTranslated();

@@ -1,5 +1,6 @@
-// Every German caption fits its place in the window's font, at every scale: a
-// translation is shortened rather than a control moved.
+// Every translated caption fits its place in the window's font, at every scale: a
+// translation is shortened rather than a control moved. The cases run under the
+// locale of the language they measure (German in CMakeLists.txt).
 
 #include <array>
 #include <utility>
@@ -50,7 +51,7 @@ QList<std::pair<QString, QString>> overlaps(const QWidget& client)
 
 }  // namespace
 
-void TestTranslation::germanCaptionsFit_data()
+void TestTranslation::translatedCaptionsFit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("designed");  // in twips
@@ -85,7 +86,7 @@ void TestTranslation::germanCaptionsFit_data()
     }
 }
 
-void TestTranslation::germanCaptionsFit()
+void TestTranslation::translatedCaptionsFit()
 {
     QFETCH(QString, name);
     QFETCH(QRect, designed);
@@ -97,7 +98,7 @@ void TestTranslation::germanCaptionsFit()
     const auto englishOverlaps = overlaps(*english.centralWidget());
 
     const UiLanguage language(QLocale::system());
-    QCOMPARE(language.name(), QStringLiteral("de"));
+    QVERIFY2(!language.name().isEmpty(), qPrintable(QLocale::system().uiLanguages().join(u',')));
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -124,10 +125,10 @@ void TestTranslation::germanCaptionsFit()
     QCOMPARE(overlaps(*window.centralWidget()), englishOverlaps);
 }
 
-void TestTranslation::germanAboutFits()
+void TestTranslation::translatedAboutFits()
 {
     const UiLanguage language(QLocale::system());
-    QCOMPARE(language.name(), QStringLiteral("de"));
+    QVERIFY2(!language.name().isEmpty(), qPrintable(QLocale::system().uiLanguages().join(u',')));
     frmSpell owner;
     frmAbout about(&owner);
     about.show();
