@@ -35,7 +35,8 @@ void ResultLabel::setValue(const QString& value)
     setText(value);
     fitToRoom();
     // A new accessible name sends QAccessible::NameChanged.
-    setAccessibleName(caption_ + QStringLiteral(": ") + value);
+    //: What a screen reader reads for a result: %1 its caption ("Mana / Cast"), %2 its value ("12").
+    setAccessibleName(tr("%1: %2").arg(caption_, value));
 }
 
 void ResultLabel::setRoomUntil(QWidget* neighbour)

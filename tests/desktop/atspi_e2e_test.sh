@@ -6,11 +6,16 @@
 # accessibility tree alone. Then closes the main window through the window manager
 # and checks that Velmora ends with status 0.
 #
-# Usage: atspi_e2e_test.sh PATH-TO-VELMORA VERSION
+# Usage: atspi_e2e_test.sh PATH-TO-VELMORA VERSION [CLIENT [VARIABLE=VALUE...]]
+# CLIENT is the walk to run (atspi_walk.py unless given), the assignments Velmora's
+# locale (LC_ALL=C.UTF-8 unless given).
 set -euo pipefail
-velmora=${1:?usage: $0 PATH-TO-VELMORA VERSION}
-version=${2:?usage: $0 PATH-TO-VELMORA VERSION}
+velmora=${1:?usage: $0 PATH-TO-VELMORA VERSION [CLIENT [VARIABLE=VALUE...]]}
+version=${2:?usage: $0 PATH-TO-VELMORA VERSION [CLIENT [VARIABLE=VALUE...]]}
 here=$(cd "$(dirname "$0")" && pwd)
+client=${3:-atspi_walk.py}
+locale=("${@:4}")
+[ "${#locale[@]}" -gt 0 ] || locale=(LC_ALL=C.UTF-8)
 source "$here/x_session.sh"
 
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -51,7 +56,7 @@ a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
 note "accessibility bus $(a11y org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')"
 
 # Like a screen reader, the client listens before the application starts.
-"$python" "$here/atspi_walk.py" "$session_dir/walker-ready" "$session_dir/velmora.pid" "$version" &
+"$python" "$here/$client" "$session_dir/walker-ready" "$session_dir/velmora.pid" "$version" &
 walker=$!
 session_pids+=("$walker")
 wait_until 20 "the accessibility client is listening" test -s "$session_dir/walker-ready"
@@ -59,7 +64,7 @@ wait_until 20 "the accessibility client is listening" test -s "$session_dir/walk
 # Velmora must find the accessibility bus through the session bus: with
 # AT_SPI_BUS_ADDRESS set, Qt 6.4 connects to it but never registers its application.
 note "starting $velmora"
-start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "${locale[@]}" "$velmora"
 velmora_pid=$program_pid
 echo "$velmora_pid" >"$session_dir/velmora.pid"
 
