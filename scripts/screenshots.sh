@@ -145,7 +145,7 @@ env "${language_env[@]}" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program"
 app=$!
 pids+=("$app")
 
-main=$(xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1)
+main=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1)
 sleep 0.5
 
 # The whole window, frame included when there is one.
@@ -175,7 +175,7 @@ sleep 0.5
 shoot "$main" "screenshots/main$suffix.png"
 
 xdotool key "$about_key"
-about=$(xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1)
 sleep 0.5
 shoot "$about" "screenshots/about$suffix.png"
 if [ -n "$wm" ]; then
@@ -183,7 +183,7 @@ if [ -n "$wm" ]; then
 fi
 
 xdotool key Escape
-xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' >/dev/null
 sleep 0.3
 if [ -n "$wm" ]; then
   # The window manager's close (Alt+F4 in openbox) must end the program.
