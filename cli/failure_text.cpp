@@ -1,6 +1,7 @@
 #include "cli/failure_text.h"
 
 #include "core/entry_text.h"
+#include "core/numeric_text.h"
 
 namespace velmora::cli {
 namespace {
@@ -53,15 +54,15 @@ std::string failureText(const FailureFacts& facts, std::string_view description)
     case FailureCause::BlanksOnly: return line + field + " is only spaces; give a number, such as " + example;
     case FailureCause::UnusualCharacter: {
         const UnusualCharacter& unusual = *facts.unusual;
-        line += field + ' ' + text + " is not a number: character " + std::to_string(unusual.position)
-                + " is " + characterName(unusual);
+        line += field + ' ' + text + " is not a number: character "
+                + writeWhole(static_cast<long long>(unusual.position)) + " is " + characterName(unusual);
         if (!unusual.readsWithout) {
             return line + "; give a number, such as " + example;
         }
         return line
-               + (unusual.count == 1
-                      ? "; delete it"
-                      : "; delete the " + std::to_string(unusual.count) + " characters written as codes");
+               + (unusual.count == 1 ? "; delete it"
+                                     : "; delete the " + writeWhole(static_cast<long long>(unusual.count))
+                                           + " characters written as codes");
     }
     case FailureCause::DigitGrouping:
         line += field + ' ' + text + " is not a number: its digits are grouped; give it as " + option + ' '

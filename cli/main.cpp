@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -13,11 +14,38 @@
 #include <windows.h>
 #endif
 
+namespace {
+
+// The locale's decimal point for LC_NUMERIC. Loading a locale is a good part of the
+// program's start-up, so the C and POSIX locales, whose point is the point, are
+// known by name; elsewhere the C library is asked.
+std::string_view localeDecimalPoint()
+{
+#ifndef _WIN32
+    const char* name = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): no threads here
+        if (value != nullptr && *value != '\0') {
+            name = value;
+            break;
+        }
+    }
+    const std::string_view locale = name == nullptr ? "C" : name;
+    if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) {
+        return ".";
+    }
+#endif
+    // Windows takes the user's regional settings, whatever the environment says.
+    std::setlocale(LC_NUMERIC, "");
+    return std::localeconv()->decimal_point;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     // The decimal mark only: the core's number texts never depend on the locale.
-    std::setlocale(LC_NUMERIC, "");
-    const std::string_view decimalPoint = std::localeconv()->decimal_point;
+    const std::string_view decimalPoint = localeDecimalPoint();
 #ifdef _WIN32
     // Messages quote texts with "…"; a console shows UTF-8 only when told to. Lines
     // end in "\n" as on every other system, so that output compares byte for byte.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/numeric_text.h"
+
 namespace velmora::cli {
 namespace {
 
@@ -36,10 +38,10 @@ std::string json(std::span<const SpellResult> results)
     for (const SpellResult& r : results) {
         const ResultTexts& t = r.texts;
         out += R"(  {"number": )" + jsonQuoted(number(r)) + R"(, "index": )"
-               + std::to_string(r.spell.item->index) + R"(, "description": )" + jsonQuoted(t.description)
-               + R"(, "mana": )" + jsonQuoted(t.mana) + R"(, "length": )" + jsonQuoted(t.length)
-               + R"(, "casts_per_4_hours": )" + jsonQuoted(t.castsPer4Hours) + R"(, "total": )"
-               + jsonQuoted(t.total) + "}";
+               + writeWhole(static_cast<long long>(r.spell.item->index)) + R"(, "description": )"
+               + jsonQuoted(t.description) + R"(, "mana": )" + jsonQuoted(t.mana) + R"(, "length": )"
+               + jsonQuoted(t.length) + R"(, "casts_per_4_hours": )" + jsonQuoted(t.castsPer4Hours)
+               + R"(, "total": )" + jsonQuoted(t.total) + "}";
         out += &r == &results.back() ? "\n" : ",\n";
     }
     return out + "]\n";

@@ -10,6 +10,7 @@
 #include "cli/spell_results.h"
 #include "core/catalogue.h"
 #include "core/entry_text.h"
+#include "core/numeric_text.h"
 #include "velmora/cli_version.h"
 
 namespace velmora::cli {
@@ -40,18 +41,17 @@ Options:
 A value may also follow its option as the next argument, and may be empty or
 begin with a minus sign: --circle -5, --circle ''. "--" ends the options.
 
-Formats:
-  text    one line a spell, to read or hear:
-            (307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12,
-            total 58 minutes
+Formats (for --circle 20 --casts 3 307):
+  text    one line a spell, to read or to hear:
+(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes
   tsv     a header line and one tab-separated row a spell
-  json    an array with one object a spell; every result is a string, as shown
-  tintin  a TinTin++ timer for the total time:
-            #delay {velmora 307} {#showme {(307) Benediction: the total time is up}} {3480}
+  json    an array with one object a spell; every result a string, as shown
+  tintin  a TinTin++ delay for the total time:
+#delay {velmora 307} {#showme {(307) Benediction: the total time is up}} {3480}
   mudlet  a Mudlet (Lua) timer for the total time:
-            tempTimer(3480, function() echo("\n(307) Benediction: the total time is up\n") end)
-  The timers' seconds are the total time as computed (N x L, 57.9999999999999
-  minutes) times 60, to the nearest second.
+tempTimer(3480, function() echo("\n(307) Benediction: the total time is up\n") end)
+  A timer's seconds are the total time as computed, N x L with the length as
+  written (57.9999999999999 minutes), times 60, to the nearest second.
 
 Exit status:
   0  every spell was computed
@@ -108,7 +108,8 @@ std::string listText()
                 submenu += c;
             }
         }
-        out += std::string(spellNumber(spell.item->caption)) + " (#" + std::to_string(rule.index) + "): ";
+        out += std::string(spellNumber(spell.item->caption)) + " (#"
+               + writeWhole(static_cast<long long>(rule.index)) + "): ";
         out += std::string(rule.description);
         if (spellName(spell.item->caption) != spellName(rule.description)) {
             out += " (in the menu: " + std::string(spellName(spell.item->caption)) + ")";

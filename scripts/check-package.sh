@@ -61,10 +61,12 @@ echo "version $version"
 # What the install rules must put under the prefix, relative to it.
 expected=(
   bin/velmora
+  bin/velmora-calc
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/velmora.1.gz
+  share/man/man1/velmora-calc.1.gz
   share/doc/velmora/copyright
   share/doc/velmora/changelog.gz
 )
@@ -148,17 +150,24 @@ $(diff <(echo "$wanted") <(echo "$in_deb") || true)"
 awk '$2 != "root/root" {bad=1} END {exit !bad}' <<<"$listing" && fail "files not owned by root/root"
 awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {bad=1} END {exit !bad}' <<<"$listing" &&
   fail "directories that are not 755"
-awk '$1 !~ /^d/ && $6 != "./usr/bin/velmora" && $1 != "-rw-r--r--" {bad=1} END {exit !bad}' <<<"$listing" &&
+awk '$1 !~ /^d/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" {bad=1} END {exit !bad}' <<<"$listing" &&
   fail "data files that are not 644"
-grep -q -- '-rwxr-xr-x .* \./usr/bin/velmora$' <<<"$listing" || fail "/usr/bin/velmora is not 755"
+for program in velmora velmora-calc; do
+  grep -q -- "-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$listing" || fail "/usr/bin/$program is not 755"
+done
 
 # The unpacked program must find every library it links, and carry no symbols.
 unpacked="$build/package-check/unpacked"
 rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-libraries=$(ldd "$unpacked/usr/bin/velmora")
-! grep 'not found' <<<"$libraries" || fail "unresolved libraries"
-file -b "$unpacked/usr/bin/velmora" | grep -q ', stripped' || fail "/usr/bin/velmora is not stripped"
+for program in velmora velmora-calc; do
+  libraries=$(ldd "$unpacked/usr/bin/$program")
+  ! grep 'not found' <<<"$libraries" || fail "unresolved libraries of $program"
+  file -b "$unpacked/usr/bin/$program" | grep -q ', stripped' || fail "/usr/bin/$program is not stripped"
+done
+# The installed velmora-calc computes as the README says.
+[ "$("$unpacked/usr/bin/velmora-calc" --circle 20 --casts 3 --format tsv 307 | tail -n 1)" = \
+  "$(printf '307\t(307) Benediction\t12\t19\t12\t58')" ] || fail "the packaged velmora-calc computes wrongly"
 echo "contents as expected"
 
 step "hardening-check"

@@ -16,7 +16,6 @@ class QPushButton;
 namespace velmora::ui {
 
 class EtchedLine;
-class PictureLabel;
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -34,7 +33,7 @@ private:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
-    PictureLabel* picIcon = nullptr;
+    QLabel* picIcon = nullptr;
     EtchedLine* Line1 = nullptr;
     QPushButton* cmdOK = nullptr;
 };

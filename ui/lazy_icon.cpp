@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QIconEngine>
 
-#include "ui/pictures.h"
-
 namespace velmora::ui {
 namespace {
 
@@ -51,12 +49,7 @@ private:
     const QIcon& loaded()
     {
         if (!icon_) {
-            // Every rendering, so that a window system showing the icon larger, or
-            // on a screen with more device pixels, takes a sharp one.
-            icon_.emplace();
-            for (const QString& rendering : picturePaths(path_)) {
-                icon_->addFile(rendering);
-            }
+            icon_.emplace(path_);
         }
         return *icon_;
     }

@@ -54,6 +54,8 @@ CASES = [
      "de_DE.UTF-8",
      "(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes\n"
      "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1,5 minutes\n", "", 0),
+    ("comma locale from LC_NUMERIC alone", ["--raw", "140"], "LC_NUMERIC=de_DE.UTF-8",
+     "(140) Wall Of Force: mana 40, length 1,5 minutes, casts per 4 hours N/A, total 1,5 minutes\n", "", 0),
     ("comma locale: a point is the slip", ["--circle", "20.5", "307"], "de_DE.UTF-8", "",
      "velmora-calc: (307) Benediction: the circle level \"20.5\" is not a number: decimals are written with "
      "',' here; give it as --circle 20,5, or choose the mark with --separator\n", 1),
@@ -112,8 +114,10 @@ PREFIX_CASES = [
 
 
 def run(command, arguments, locale):
-    env = dict(os.environ, LC_ALL=locale)
-    env.pop("LANG", None)
+    """Runs with LC_ALL=locale, or with only the one variable that `locale` sets."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    variable, _, value = locale.rpartition("=")
+    env[variable or "LC_ALL"] = value
     done = subprocess.run(command + arguments, capture_output=True, env=env, timeout=60, check=False)
     return done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), done.returncode
 
@@ -121,7 +125,14 @@ def run(command, arguments, locale):
 def main():
     command = sys.argv[2:] + [sys.argv[1]]
     failed = 0
-    for name, arguments, locale, out, err, status in CASES:
+    emulated = len(sys.argv) > 2
+    cases = CASES
+    if emulated:
+        # Windows reads its regional settings, not the environment, and Wine makes
+        # them from LC_ALL or LANG only: a locale set through LC_NUMERIC alone is a
+        # POSIX thing.
+        cases = [case for case in CASES if not case[2].startswith("LC_NUMERIC=")]
+    for name, arguments, locale, out, err, status in cases:
         got = run(command, arguments, locale)
         if got != (out, err, status):
             failed += 1
@@ -135,7 +146,7 @@ def main():
     if "(712) Cloak of Shadows" not in run(command, ["--list"], "C")[0].split("not in the window's menu")[0]:
         failed += 1
         print("FAIL list: (712) is not marked as missing from the window's menu")
-    total = len(CASES) + len(PREFIX_CASES) + 1
+    total = len(cases) + len(PREFIX_CASES) + 1
     print(f"{total - failed} passed, {failed} failed")
     return 1 if failed else 0
 
