@@ -30,6 +30,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -317,6 +318,15 @@ private:
 };
 
 }  // namespace
+
+// The process runs in a comma locale where the machine has one (scripts/setup.sh makes
+// de_DE.UTF-8), so that a reading or a writing that leaned on the process locale, as
+// strtod and printf do, would show: the core must not, and the oracle asks for "C".
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,8 +1,8 @@
-// Replays inputs through a fuzz target without libFuzzer: every file named on the
-// command line, or found directly in a directory named there, goes once through
-// LLVMFuzzerTestOneInput. A broken invariant aborts, so the test fails and its report
-// names the input; the program lists every input it ran, and fails when it ran none
-// (a missing corpus must not pass).
+// Replays inputs through a fuzz target without libFuzzer: after the target's
+// LLVMFuzzerInitialize, if it has one, every file named on the command line, or found
+// directly in a directory named there, goes once through LLVMFuzzerTestOneInput. A broken invariant aborts,
+// so the test fails and its report names the input; the program lists every input it ran, and fails when it
+// ran none (a missing corpus must not pass).
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// A target may set itself up once, as libFuzzer lets it.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -42,6 +44,9 @@ std::vector<std::filesystem::path> inputs(std::span<char*> arguments)
 
 int main(int argc, char* argv[])
 {
+    if (LLVMFuzzerInitialize != nullptr) {
+        LLVMFuzzerInitialize(&argc, &argv);
+    }
     const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
     const std::vector<std::filesystem::path> files = inputs(arguments.subspan(1));
     if (files.empty()) {

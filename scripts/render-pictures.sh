@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes every committed picture under resources/ from its two hand-written sources:
 #   resources/velmora.svg  the program icon
-#   resources/about.svg    the About window's picture (58 x 60)
+#   resources/about.svg    the About window's picture (58 x 60, and @2x and @3x for HiDPI)
 # The PNGs are committed, so building never needs this; run it after changing an SVG and
 # commit what it writes. The output is byte-for-byte the same on every run with the same
 # rsvg-convert and ImageMagick: no metadata, no time stamps.
@@ -36,14 +36,24 @@ cp "$res/velmora.svg" "$res/icons/hicolor/scalable/apps/velmora.svg"
 # The window icon: 32 x 32 in 256 colours, an 8-bit palette whose entries carry their own
 # alpha (tRNS), so the ring's edge stays smooth. Without dithering a 32 px picture keeps
 # flat areas flat; alpha left near zero by the quantiser is made fully transparent so the
-# corners are clean.
-rsvg-convert -w 32 -h 32 "$res/velmora.svg" |
-  write_png png: "$res/icons/velmora-32.png" \
-    +dither -colors 255 -channel A -fx 'u<0.02?0:u' +channel
-# ImageMagick picks the palette type by itself when it may keep partial alpha (asking for
-# png8: or colour type 3 outright would cut the alpha to one bit or drop it), so check it did.
-type=$(identify -format '%[png:IHDR.color_type] %[png:IHDR.bit_depth]' "$res/icons/velmora-32.png")
-[ "$type" = "3 (Indexed) 8" ] || { echo "render-pictures: velmora-32.png came out as colour type $type" >&2; exit 1; }
+# corners are clean. Screens at two and three device pixels per pixel get renderings at
+# twice and three times the size (velmora-32@2x.png, @3x), in 256 colours as well.
+for n in 1 2 3; do
+  name=velmora-32.png
+  [ "$n" = 1 ] || name="velmora-32@${n}x.png"
+  rsvg-convert -w $((32 * n)) -h $((32 * n)) "$res/velmora.svg" |
+    write_png png: "$res/icons/$name" \
+      +dither -colors 255 -channel A -fx 'u<0.02?0:u' +channel
+  # ImageMagick picks the palette type by itself when it may keep partial alpha (asking for
+  # png8: or colour type 3 outright would cut the alpha to one bit or drop it), so check it did.
+  type=$(identify -format '%[png:IHDR.color_type] %[png:IHDR.bit_depth]' "$res/icons/$name")
+  [ "$type" = "3 (Indexed) 8" ] || { echo "render-pictures: $name came out as colour type $type" >&2; exit 1; }
+done
 
-# The About window's picture at its own size, 58 x 60, RGBA (32 bits per pixel).
+# The About window's picture at its own size, 58 x 60, RGBA (32 bits per pixel), and at
+# twice and three times that for screens with more device pixels (about@2x.png, @3x),
+# each rendered from the drawing, not scaled from the smaller picture.
 rsvg-convert "$res/about.svg" | write_png png32: "$res/about.png"
+for n in 2 3; do
+  rsvg-convert -z "$n" "$res/about.svg" | write_png png32: "$res/about@${n}x.png"
+done

@@ -4,38 +4,101 @@
 #   main.png   the main window after circle 20, casts 3 and (307) Benediction
 #   about.png  the About window
 # Options:
-#   --no-wm        no window manager (the windows have no frame)
-#   --scale S      run at QT_SCALE_FACTOR=S; the files are named main@S.png, about@S.png
-#   --lang L       run in language L (de: LANGUAGE=de, LC_ALL=de_DE.UTF-8); the files
-#                  are named main-L.png, about-L.png (main-de@2.png at scale 2)
-#   --build DIR    use the build in DIR (default build/default, built if needed)
+#   --no-wm            no window manager (the windows have no frame)
+#   --scale S          run at QT_SCALE_FACTOR=S (1, 1.5, 2, 3 ...)
+#   --lang L           run in language L (de: LANGUAGE=de, LC_ALL=de_DE.UTF-8)
+#   --locale L         run under LC_ALL=L only, such as de_DE.UTF-8 (a comma for
+#                      decimals, the program's own language)
+#   --palette P        light (the default palette) or dark (a dark theme's palette,
+#                      through the test build's velmora_dark_palette)
+#   --entries C N      type circle level C and casts N instead of 20 and 3 (a decimal
+#                      point is typed as the locale's mark)
+#   --spell KEYS       the keys after the Spells menu's access key that choose the spell
+#                      (default "Down Down Right Down Return": (307) Benediction)
+#   --name NAME        write main-NAME.png and about-NAME.png
+#   --all              every combination of scale 1, 1.5, 2, 3, the light and the dark
+#                      palette, English and German, with ordinary and with long results,
+#                      each file named for its settings
+#   --build DIR        use the build in DIR (default build/default, built if needed)
+# Without --name the files are named for the settings that differ from the defaults:
+# main-de@2.png at scale 2 in German, main@1.5-dark.png, main-100-100000.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 wm=openbox
 scale=1
 lang=
+locale=
+palette=light
+circle=20
+casts=3
+spell_keys="Down Down Right Down Return"
+name=
 build=build/default
+all=
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-wm) wm=; shift ;;
     --scale) scale="$2"; shift 2 ;;
     --lang) lang="$2"; shift 2 ;;
+    --locale) locale="$2"; shift 2 ;;
+    --palette) palette="$2"; shift 2 ;;
+    --entries) circle="$2"; casts="$3"; shift 3 ;;
+    --spell) spell_keys="$2"; shift 2 ;;
+    --name) name="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
+    --all) all=1; shift ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
 done
+case "$palette" in light | dark) ;; *) echo "--palette is light or dark" >&2; exit 2 ;; esac
 
-if [ ! -x "$build/ui/velmora" ]; then
+if [ -n "$all" ]; then
+  extra=(--build "$build")
+  [ -n "$wm" ] || extra+=(--no-wm)
+  for s in 1 1.5 2 3; do
+    for p in light dark; do
+      for l in en de; do
+        tag="$s-$p-$l"
+        language=()
+        [ "$l" = en ] || language=(--lang "$l")
+        "$0" "${extra[@]}" "${language[@]}" --scale "$s" --palette "$p" --name "$tag"
+        # Long results: (307) at circle 100 with 100000 casts (a 7-digit total), and
+        # (120) at circle 1e17, whose mana 1.66666666666667E+16 would run past the window.
+        "$0" "${extra[@]}" "${language[@]}" --scale "$s" --palette "$p" --entries 100 100000 \
+          --name "$tag-long-total"
+        "$0" "${extra[@]}" "${language[@]}" --scale "$s" --palette "$p" --entries 1e17 3 \
+          --spell "Right Down Down Down Down Down Down Return" --name "$tag-long-mana"
+      done
+    done
+  done
+  exit 0
+fi
+
+program=$build/ui/velmora
+target=velmora
+if [ "$palette" = dark ]; then
+  program=$build/tests/ui/velmora_dark_palette
+  target=velmora_dark_palette
+fi
+
+if [ ! -x "$program" ]; then
   if [ "$build" = build/default ]; then
     cmake --preset default >/dev/null
   fi
-  cmake --build "$build" --target velmora
+  cmake --build "$build" --target "$target"
 fi
 
-suffix=
-[ -z "$lang" ] || suffix="-$lang"
-[ "$scale" = 1 ] || suffix="$suffix@$scale"
+if [ -n "$name" ]; then
+  suffix="-$name"
+else
+  suffix=
+  [ -z "$lang" ] || suffix="-$lang"
+  [ "$scale" = 1 ] || suffix="$suffix@$scale"
+  [ "$palette" = light ] || suffix="$suffix-$palette"
+  [ -z "$locale" ] || suffix="$suffix-${locale%%.*}"
+  [ "$circle $casts" = "20 3" ] || suffix="$suffix-$circle-$casts"
+fi
 # The About window's title in the language, to find it by, and the menus' access keys.
 about_title='About Velmora'
 spells_key=alt+s
@@ -49,6 +112,7 @@ case "$lang" in
     ;;
   *) echo "no About title known for language $lang" >&2; exit 2 ;;
 esac
+[ -z "$locale" ] || language_env+=(LC_ALL="$locale")
 mkdir -p screenshots
 
 pids=()
@@ -65,7 +129,8 @@ trap cleanup EXIT
 display=90
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Large enough for the windows at scale 3.
+Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
@@ -76,11 +141,11 @@ if [ -n "$wm" ]; then
   sleep 1
 fi
 
-env "${language_env[@]}" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$build/ui/velmora" &
+env "${language_env[@]}" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-pids+=($app)
+pids+=("$app")
 
-main=$(xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1)
+main=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1)
 sleep 0.5
 
 # The whole window, frame included when there is one.
@@ -90,20 +155,27 @@ shoot() {
   echo "wrote $file"
 }
 
-xdotool type --delay 50 20
+# A decimal point is typed as the locale's mark.
+program_locale=C.UTF-8
+for assignment in "${language_env[@]}"; do
+  case "$assignment" in LC_ALL=*) program_locale=${assignment#LC_ALL=} ;; esac
+done
+mark=$(LC_ALL=$program_locale locale decimal_point 2>/dev/null || echo .)
+xdotool type --delay 50 "${circle//./$mark}"
 xdotool key Tab
-xdotool type --delay 50 3
-# Spells > Cleric Circle (300's) > (307) Benediction, by the keyboard.
+xdotool type --delay 50 "${casts//./$mark}"
+# The spell by the keyboard, one key at a time as a user presses them.
 xdotool key "$spells_key"
 sleep 0.3
-xdotool key Down Down Right
-sleep 0.3
-xdotool key Down Return
+for key in $spell_keys; do
+  xdotool key "$key"
+  sleep 0.15
+done
 sleep 0.5
 shoot "$main" "screenshots/main$suffix.png"
 
 xdotool key "$about_key"
-about=$(xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1)
 sleep 0.5
 shoot "$about" "screenshots/about$suffix.png"
 if [ -n "$wm" ]; then
@@ -111,7 +183,7 @@ if [ -n "$wm" ]; then
 fi
 
 xdotool key Escape
-xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' >/dev/null
 sleep 0.3
 if [ -n "$wm" ]; then
   # The window manager's close (Alt+F4 in openbox) must end the program.

@@ -1,11 +1,11 @@
 #include "ui/frm_about.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "ui/etched_line.h"
+#include "ui/picture_label.h"
 #include "ui/pictures.h"
 #include "ui/platform/window_hints.h"
 #include "ui/twips.h"
@@ -60,11 +60,9 @@ void frmAbout::createControls()
                            twips::rect(90, 1005, 2985, 195), this);
     lblDescription->adjustSize();
 
-    picIcon = new QLabel(this);
+    picIcon = new PictureLabel(QStringLiteral(":/velmora/about.png"), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->move(twips::point(3480, 0));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/velmora/about.png")));
-    picIcon->adjustSize();
 
     // Both lines start left of the client area and end past its right edge: the
     // separator spans the whole width. The grey line is at 1485 twips, the white

@@ -16,6 +16,7 @@ class QPushButton;
 namespace velmora::ui {
 
 class EtchedLine;
+class PictureLabel;
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -33,7 +34,7 @@ private:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
-    QLabel* picIcon = nullptr;
+    PictureLabel* picIcon = nullptr;
     EtchedLine* Line1 = nullptr;
     QPushButton* cmdOK = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QIconEngine>
 
+#include "ui/pictures.h"
+
 namespace velmora::ui {
 namespace {
 
@@ -49,7 +51,12 @@ private:
     const QIcon& loaded()
     {
         if (!icon_) {
-            icon_.emplace(path_);
+            // Every rendering, so that a window system showing the icon larger, or
+            // on a screen with more device pixels, takes a sharp one.
+            icon_.emplace();
+            for (const QString& rendering : picturePaths(path_)) {
+                icon_->addFile(rendering);
+            }
         }
         return *icon_;
     }

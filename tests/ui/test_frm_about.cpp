@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
+#include "tests/ui/dark_palette.h"
 #include "tests/ui/row_mismatch.h"
 #include "tests/ui/window_lookup.h"
 #include "ui/frm_about.h"
@@ -56,19 +58,6 @@ private:
     QPalette saved_;
 };
 
-QPalette darkPalette()
-{
-    QPalette palette = QApplication::palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Window, QColor(43, 43, 43));
-        palette.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
-        palette.setColor(group, QPalette::Light, QColor(74, 74, 74));
-        palette.setColor(group, QPalette::Button, QColor(53, 53, 53));
-        palette.setColor(group, QPalette::ButtonText, QColor(230, 230, 230));
-    }
-    return palette;
-}
-
 // Every colour of a grabbed widget, in device pixels.
 QSet<QRgb> coloursOf(QWidget* widget)
 {
@@ -94,6 +83,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void secondOpeningShowsTheSame();
+    void pictureSharpAtEveryRatio();
     void followsThePalette_data();
     void followsThePalette();
 };
@@ -144,7 +134,8 @@ void TestFrmAbout::layout()
     QCOMPARE(description->pos(), QPoint(6, 67));
     QCOMPARE(description->size(), description->sizeHint());
     QVERIFY(description->width() <= 199);
-    QCOMPARE(child<QLabel>(&about, "picIcon")->pixmap().size(), QSize(58, 60));
+    // 58 x 60 device-independent pixels, whichever rendering the screen takes.
+    QCOMPARE(child<QLabel>(&about, "picIcon")->pixmap().deviceIndependentSize(), QSizeF(58, 60));
 
     // The etched line: one grey pixel over two white ones, each row sampled in
     // its middle, in device pixels at any device pixel ratio.
@@ -249,6 +240,33 @@ void TestFrmAbout::secondOpeningShowsTheSame()
     QCOMPARE(corner[1], corner[0]);
 }
 
+// The picture is the rendering made for the screen's device pixel ratio (the next
+// whole one up, at most 3), never the 58 x 60 one blown up. ctest runs this at
+// ratios 1, 1.5, 2 and 3.
+void TestFrmAbout::pictureSharpAtEveryRatio()
+{
+    frmSpell owner;
+    frmAbout about(&owner);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const qreal ratio = about.devicePixelRatioF();
+    const int scale = qMin(3, qCeil(ratio - 0.01));
+    const QPixmap picture = child<QLabel>(&about, "picIcon")->pixmap();
+    QCOMPARE(picture.devicePixelRatio(), qreal(scale));
+    QCOMPARE(picture.size(), QSize(58, 60) * scale);
+    QCOMPARE(child<QLabel>(&about, "picIcon")->size(), QSize(58, 60));
+
+    // Painted at the screen's ratio, the picture's edge has every shade a rendering
+    // at that size has: a scaled-up smaller one would repeat pixels in pairs.
+    const QImage painted = child<QLabel>(&about, "picIcon")->grab().toImage();
+    QCOMPARE(painted.size(), (QSizeF(58, 60) * ratio).toSize());
+    if (scale > 1 && qFuzzyCompare(ratio, qreal(scale))) {
+        const QImage rendering = picture.toImage().convertToFormat(painted.format());
+        QCOMPARE(painted.pixel(painted.width() / 2, 3 * scale),
+                 rendering.pixel(rendering.width() / 2, 3 * scale));
+    }
+}
+
 void TestFrmAbout::followsThePalette_data()
 {
     QTest::addColumn<bool>("dark");
@@ -274,7 +292,7 @@ void TestFrmAbout::followsThePalette()
     QFETCH(QColor, grey);
     QFETCH(QColor, light);
 
-    const ApplicationPalette palette(dark ? darkPalette() : QApplication::palette());
+    const ApplicationPalette palette(dark ? velmora::test::darkPalette() : QApplication::palette());
     frmSpell owner;
     frmAbout about(&owner);
     about.show();

@@ -82,6 +82,9 @@ void TestFrmSpell::windowDecoration()
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora"));
     QVERIFY(!window.windowIcon().isNull());
     QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    // Renderings for screens with two and three device pixels per pixel as well.
+    QVERIFY(window.windowIcon().availableSizes().contains(QSize(64, 64)));
+    QVERIFY(window.windowIcon().availableSizes().contains(QSize(96, 96)));
 
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
