@@ -69,6 +69,7 @@ expected=(
   share/man/man1/velmora-calc.1.gz
   share/doc/velmora/copyright
   share/doc/velmora/changelog.gz
+  share/man/de/man1/velmora.1.gz
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
