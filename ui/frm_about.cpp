@@ -92,8 +92,24 @@ void frmAbout::load()
                             .arg(program::kVersionMinor)
                             .arg(program::kVersionPatch));
     lblTitle->setText(title);
+    describeForScreenReaders();
     auto* placement = new WindowPlacement(this, kClientSize, WindowPlacement::Fixed::ClientSize);
     placement->apply();
+}
+
+// Orca presents an opening dialog by its name ("About Velmora") and then either
+// its labels of three words or more that label nothing, or, when there are none,
+// its description. The version ("Version 3.5.1") has two words and would be left
+// out. So the three labels are made the labels of the window itself, which they
+// are, and the window's description says the version and what the program does.
+void frmAbout::describeForScreenReaders()
+{
+    for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
+        label->setBuddy(this);
+    }
+    setAccessibleDescription(tr("%1, %2. %3", "About window, spoken on opening: title, version, description")
+                                 .arg(lblTitle->text(), lblVersion->text(), lblDescription->text()));
+    picIcon->setAccessibleName(tr("Hourglass over a ring of runes"));
 }
 
 void frmAbout::showEvent(QShowEvent* event)

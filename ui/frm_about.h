@@ -30,6 +30,7 @@ protected:
 private:
     void createControls();
     void load();
+    void describeForScreenReaders();
 
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include "core/cycle.h"
 #include "core/shown_text.h"
 #include "ui/announcer.h"
+#include "ui/entry_accessible.h"
 #include "ui/failure_message.h"
 #include "ui/frm_about.h"
 #include "ui/lazy_icon.h"
@@ -85,11 +87,20 @@ frmSpell::frmSpell(QWidget* parent)
     setWindowTitle(QLatin1String(program::kTitle));
     setWindowIcon(lazyIcon(QStringLiteral(":/velmora/velmora-32.png")));
     setFont(windowFont());
+    installEntryAccessibility();
     announcer_ = new Announcer(this);
     createControls();
     createMenus();
     createSpeechKeys();
     startUp();
+    // The entry field the user was in, to go back to when About closes: while a
+    // menu or the menu bar has the keyboard, the window's own focus widget is not
+    // the field.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now == txtCircle || now == txtCasts) {
+            lastField_ = static_cast<QLineEdit*>(now);
+        }
+    });
 }
 
 // Places are those of the designed form, in twips from the top-left corner of the
@@ -264,11 +275,29 @@ void frmSpell::showEvent(QShowEvent* event)
     platform::windowHints()->takeKeyboard(this);
 }
 
+// What the mouse and the keys can reach: an enabled, visible item whose submenus
+// are all enabled and visible, while About is not open. A screen reader's Press
+// reaches every item, also the hidden (712) and the items of the main window
+// hidden behind About; those choose nothing.
+bool frmSpell::canChoose(const QAction* action) const
+{
+    if (about_ != nullptr || !action->isEnabled() || !action->isVisible()) {
+        return false;
+    }
+    for (auto* menu = qobject_cast<const QMenu*>(action->parent()); menu != nullptr && menu != mnuSpellS;
+         menu = qobject_cast<const QMenu*>(menu->parent())) {
+        if (!menu->menuAction()->isEnabled() || !menu->menuAction()->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void frmSpell::chooseSpell(QAction* action)
 {
     bool isItem = false;
     const int index = action->data().toInt(&isItem);
-    if (!isItem) {
+    if (!isItem || !canChoose(action)) {
         return;
     }
     closeSpellsMenu();
@@ -338,17 +367,46 @@ void frmSpell::returnToFieldToFix()
     }
 }
 
+// Only one of the two windows is ever shown: About cannot open from a hidden main
+// window (a screen reader can still press its menu entry) nor a second time.
 void frmSpell::openAbout()
 {
+    if (about_ != nullptr) {
+        return;
+    }
     hide();
-    auto* about = new frmAbout(this);
-    connect(about, &QDialog::finished, this, &frmSpell::aboutClosed);
-    about->show();
+    about_ = new frmAbout(this);
+    connect(about_, &QDialog::finished, this, &frmSpell::aboutClosed);
+    about_->show();
 }
 
+// However About was opened (Alt+A, or from the menu bar with the arrows, which
+// leaves the menu bar holding the keyboard), the field the user was in gets the
+// focus back, with its text selected.
 void frmSpell::aboutClosed()
 {
+    about_ = nullptr;
     show();
+    // The window is activated some time after it is shown, and the activation can
+    // clear a selection made before it: the field is selected again then.
+    backToFieldOnActivation_ = true;
+    backToField();
+}
+
+void frmSpell::backToField()
+{
+    QLineEdit* field = lastField_ != nullptr ? lastField_.data() : txtCircle;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+void frmSpell::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && backToFieldOnActivation_) {
+        backToFieldOnActivation_ = false;
+        backToField();
+    }
 }
 
 }  // namespace velmora::ui

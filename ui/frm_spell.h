@@ -16,6 +16,7 @@
 // it closes. Closing this window ends the program.
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -31,6 +32,7 @@ struct SpellRule;
 namespace velmora::ui {
 
 class Announcer;
+class frmAbout;
 class ResultLabel;
 
 class frmSpell : public QMainWindow {
@@ -41,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -48,6 +51,7 @@ private:
     void createSpeechKeys();
     void startUp();
 
+    [[nodiscard]] bool canChoose(const QAction* action) const;
     void chooseSpell(QAction* action);
     void closeSpellsMenu();
     void showResults(const ResultTexts& texts);
@@ -56,6 +60,7 @@ private:
     void returnToFieldToFix();
     void openAbout();
     void aboutClosed();
+    void backToField();
     void repeatResult();
     void copyResult();
 
@@ -88,6 +93,10 @@ private:
 
     // The field that the open failure message sends the user back to.
     QLineEdit* fieldToFix_ = nullptr;
+    // The entry field that last had the focus, and the open About window.
+    QPointer<QLineEdit> lastField_;
+    QPointer<frmAbout> about_;
+    bool backToFieldOnActivation_ = false;
 };
 
 }  // namespace velmora::ui

@@ -1,22 +1,28 @@
-// What the main window hands a screen reader: the result sentence after a choice,
-// carried by the field that gets the focus back; the repeat and copy keys; and the
-// field's own description given back when the focus leaves it.
+// What the main window hands a screen reader and the keyboard: the result sentence
+// after a choice, carried by the field that gets the focus back; the repeat and
+// copy keys; the focus after About however it was opened; entries that cannot be
+// chosen with the keys choosing nothing through their accessible action either;
+// the entry fields read whole; and what About says of itself.
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "tests/ui/window_lookup.h"
 #include "ui/announcer.h"
+#include "ui/frm_about.h"
 #include "ui/frm_spell.h"
 
 using velmora::test::child;
 using velmora::ui::Announcer;
+using velmora::ui::frmAbout;
 using velmora::ui::frmSpell;
 
 namespace {
@@ -57,6 +63,12 @@ private slots:
     void repeatKeySpeaksTheLastSentence();
     void copyKeyCopiesThePlainSentence();
     void keysBeforeAnyChoice();
+    void focusBackAfterAbout_data();
+    void focusBackAfterAbout();
+    void unreachableEntriesChooseNothing();
+    void entryTextIsOneAttributeRun_data();
+    void entryTextIsOneAttributeRun();
+    void aboutDescribesItself();
 };
 
 void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
@@ -180,6 +192,183 @@ void TestFrmSpellSpeech::keysBeforeAnyChoice()
     QTRY_COMPARE(announced.count(), 2);
     QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("No spell has been chosen yet."));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+QAccessibleInterface* accessibleItem(QWidget* menu, const QString& name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (accessible->child(i)->text(QAccessible::Name) == name) {
+            return accessible->child(i);
+        }
+    }
+    return nullptr;
+}
+
+void press(QAccessibleInterface* item)
+{
+    QVERIFY(item && item->actionInterface());
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+frmAbout* openAbout(const QWidget& window)
+{
+    return window.findChild<frmAbout*>();
+}
+
+void TestFrmSpellSpeech::focusBackAfterAbout_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    const QList<QKeyCombination> altA{Qt::ALT | Qt::Key_A};
+    const QList<QKeyCombination> escRight{Qt::ALT | Qt::Key_S, QKeyCombination(Qt::Key_Escape),
+                                          QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Return)};
+    const QList<QKeyCombination> left{Qt::ALT | Qt::Key_S, QKeyCombination(Qt::Key_Left),
+                                      QKeyCombination(Qt::Key_Return)};
+    QTest::newRow("Casts, Alt+A -> Casts") << "txtCasts" << altA;
+    QTest::newRow("Casts, Alt+S Esc Right Enter -> Casts") << "txtCasts" << escRight;
+    QTest::newRow("Casts, Alt+S Left Enter -> Casts") << "txtCasts" << left;
+    QTest::newRow("Circle, Alt+S Esc Right Enter -> Circle") << "txtCircle" << escRight;
+}
+
+// The menu bar keeps the keyboard when About opens from it; after About the user
+// must be back in the field, typing into it.
+void TestFrmSpellSpeech::focusBackAfterAbout()
+{
+    QFETCH(QString, field);
+    QFETCH(QList<QKeyCombination>, keys);
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
+    auto* start = window.findChild<QLineEdit*>(field);
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+
+    for (QKeyCombination key : keys) {
+        QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                       : QApplication::focusWidget();
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+    QTRY_VERIFY(openAbout(window) != nullptr);
+    frmAbout* about = openAbout(window);
+    QTRY_VERIFY(about->isVisible());
+    QVERIFY(!window.isVisible());
+    QTest::keyClick(about, Qt::Key_Return);
+    QTRY_VERIFY(window.isVisible());
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(start->hasFocus());
+    QCOMPARE(start->selectedText(), start->text());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(start->text(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!start->hasFocus());
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+}
+
+// The hidden (712), a spell or About pressed while About hides the main window: a
+// screen reader reaches them all, and none may do anything.
+void TestFrmSpellSpeech::unreachableEntriesChooseNothing()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
+    const QStringList before = velmora::test::fieldTexts(window);
+
+    press(accessibleItem(child<QMenu>(&window, "mnuSorc"), QStringLiteral("(712) Cloak of Shadows")));
+    QTest::qWait(50);
+    QCOMPARE(velmora::test::fieldTexts(window), before);
+
+    child<QAction>(&window, "mnuAbout")->trigger();
+    QTRY_VERIFY(openAbout(window) != nullptr);
+    QVERIFY(!window.isVisible());
+    // About again, through the hidden main window's menu bar.
+    press(accessibleItem(window.menuBar(), QStringLiteral("About")));
+    QTest::qWait(50);
+    QCOMPARE(window.findChildren<frmAbout*>().size(), 1);
+    QVERIFY(!window.isVisible());
+    // A spell, while About is open.
+    press(accessibleItem(child<QMenu>(&window, "mnuCleric"), QStringLiteral("(307) Benediction")));
+    QTest::qWait(50);
+    QCOMPARE(velmora::test::fieldTexts(window), before);
+    QVERIFY(!window.isVisible());
+
+    openAbout(window)->accept();
+    QTRY_VERIFY(window.isVisible());
+    // Once About has closed, both work again.
+    child<QAction>(&window, "mnuBene")->trigger();
+    QCOMPARE(child<QLabel>(&window, "lblTotal")->text(), QStringLiteral("58"));
+    child<QAction>(&window, "mnuAbout")->trigger();
+    QTRY_VERIFY(openAbout(window) != nullptr);
+    openAbout(window)->accept();
+}
+
+void TestFrmSpellSpeech::entryTextIsOneAttributeRun_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0 -> one run 0-1") << "0";
+    QTest::newRow("20 -> one run 0-2") << "20";
+    QTest::newRow("1e308 -> one run 0-5") << "1e308";
+}
+
+// Orca speaks a field run by run: a run that ends where it starts cut 20 to "2".
+void TestFrmSpellSpeech::entryTextIsOneAttributeRun()
+{
+    QFETCH(QString, text);
+    frmSpell window;
+    auto* circle = child<QLineEdit>(&window, "txtCircle");
+    circle->setText(text);
+    circle->selectAll();
+    QAccessibleTextInterface* accessible = QAccessible::queryAccessibleInterface(circle)->textInterface();
+    QVERIFY(accessible);
+    QCOMPARE(accessible->characterCount(), text.size());
+    QCOMPARE(accessible->text(0, accessible->characterCount()), text);
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(accessible->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text.size());
+    }
+    int start = -1;
+    int end = -1;
+    accessible->selection(0, &start, &end);
+    QCOMPARE(accessible->selectionCount(), 1);
+    QCOMPARE(end - start, text.size());
+    int lineStart = -1;
+    int lineEnd = -1;
+    QCOMPARE(accessible->textAtOffset(text.size() - 1, QAccessible::LineBoundary, &lineStart, &lineEnd),
+             text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(circle)->role(), QAccessible::EditableText);
+    QVERIFY(QAccessible::queryAccessibleInterface(circle)->state().editable);
+    QCOMPARE(QAccessible::queryAccessibleInterface(circle)->text(QAccessible::Name),
+             QStringLiteral("Circle Level"));
+    // Setting the text as a screen reader does.
+    QAccessible::queryAccessibleInterface(circle)->editableTextInterface()->replaceText(0, text.size(),
+                                                                                        QStringLiteral("35"));
+    QCOMPARE(circle->text(), QStringLiteral("35"));
+}
+
+// Orca reads an opening dialog's labels of three words or more, or, with none, its
+// description: the version has two, so the description says it all.
+void TestFrmSpellSpeech::aboutDescribesItself()
+{
+    QWidget owner;
+    frmAbout about(&owner);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&about);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("About Velmora"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Velmora, Version 3.5.1. Helps to determine how long spells will last"));
+    for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child<QLabel>(&about, name));
+        QCOMPARE(label->relations(QAccessible::Labelled).size(), 1);
+    }
+    QVERIFY(!QAccessible::queryAccessibleInterface(child<QLabel>(&about, "picIcon"))
+                 ->text(QAccessible::Name)
+                 .isEmpty());
 }
 
 QTEST_MAIN(TestFrmSpellSpeech)

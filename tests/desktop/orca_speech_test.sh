@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# Velmora as a blind user hears it, with the real screen reader. Starts a private
+# desktop session (Xvfb, openbox, a session bus and the AT-SPI accessibility bus),
+# Orca with a fresh HOME and no synthesiser (see screen_reader.sh), then Velmora,
+# and drives Velmora with key presses alone (xdotool): Tab, Alt+S, access keys,
+# arrows, Enter, Esc and the repeat key. After each step it waits for what Orca
+# said, read from Orca's debug log, and fails with everything Orca said since the
+# step when an expected utterance does not come.
+#
+# Usage: orca_speech_test.sh PATH-TO-VELMORA VERSION
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA VERSION}
+version=${2:?usage: $0 PATH-TO-VELMORA VERSION}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+source "$here/screen_reader.sh"
+
+require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send orca
+[ -x /usr/bin/python3 ] || skip "no /usr/bin/python3"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "/usr/bin/python3 cannot import pyatspi (python3-pyatspi)"
+[ -x "$velmora" ] || fail "no program at $velmora"
+begin_session 270
+start_display 1024 768
+start_openbox
+start_session_bus
+start_accessibility_bus
+start_orca
+[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+
+# The utterances since the last step, for the failure message.
+mark=0
+said() {
+  heard_since "$mark" | sed 's/^/     /'
+}
+
+# press KEY...: each key in turn, once Orca has fallen quiet. Qt hands every key
+# to the screen reader first and waits for its answer, so keys pressed while Orca
+# is busy can arrive late.
+press() {
+  local key
+  for key; do
+    speech_settles
+    case $key in
+      alt+?)
+        # The modifier is held down while the key goes down and up, with time
+        # between them, as a hand does it.
+        xdotool keydown Alt_L
+        sleep 0.2
+        xdotool key "${key#alt+}"
+        sleep 0.2
+        xdotool keyup Alt_L
+        ;;
+      *) xdotool key "$key" ;;
+    esac
+  done
+}
+
+# type_text TEXT: typed a character at a time, as press does.
+type_text() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    press "${1:i:1}"
+  done
+}
+
+# step DESCRIPTION: the utterances from here on count as this step's.
+step() {
+  speech_settles
+  mark=$(speech_mark)
+  note "$1"
+}
+
+# in_order MARK UTTERANCE...: true when the utterances were all said since MARK, in
+# that order (each a whole line of the log; others may come between them).
+in_order() {
+  local from=$1
+  shift
+  heard_since "$from" | awk -v want="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(want, w, "\n"); i = 1 }
+    i <= n && $0 == w[i] { i++ }
+    END { exit (i > n) ? 0 : 1 }'
+}
+
+# hears UTTERANCE...: waits up to 10 s for Orca to say them, in that order.
+hears() {
+  if ! poll_until 10 in_order "$mark" "$@"; then
+    echo "wanted, in this order:" >&2
+    printf "     %s\n" "$@" >&2
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca did not say what was wanted"
+  fi
+}
+
+# hears_once UTTERANCE: said, and no more than once, by the time Orca falls quiet.
+hears_once() {
+  hears "$1"
+  speech_settles
+  local count
+  count=$(heard_since "$mark" | grep -cFx -- "$1" || true)
+  [ "$count" -eq 1 ] || { said >&2; fail "Orca said '$1' $count times"; }
+}
+
+# hears_matching PATTERN: some utterance matches the extended regular expression.
+hears_matching() {
+  if ! poll_until 10 sh -c "$(declare -f heard_since spoken); speech_log='$speech_log'; heard_since $mark | grep -qE -- \"\$1\"" _ "$1"; then
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca said nothing matching /$1/"
+  fi
+}
+
+# Velmora must find the accessibility bus through the session bus: with
+# AT_SPI_BUS_ADDRESS set, Qt 6.4 connects to it but never registers.
+mark=$(speech_mark)
+note "starting $velmora"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
+hears "Velmora frame." "Circle Level: text." "0 selected."
+
+step "type 20, Tab to Casts"
+type_text 20
+press Tab
+hears "Casts: text." "0 selected."
+
+step "type 3, Alt+S opens Spells"
+type_text 3
+press alt+s
+hears "Minor Spirit (100's)"
+step "3 opens the 300s on its first item"
+press 3
+hears "(303) Prayer Of Protection."
+step "Down"
+press Down
+hears "(307) Benediction."
+benediction="(307) Benediction: mana 12, 19 minutes a cast, 12 casts in 4 hours, 58 minutes in all."
+step "Enter chooses (307), a formula row"
+press Return
+hears "Casts: text."
+hears_once "$benediction"
+
+step "the same choice again is spoken again"
+press alt+s
+press 3 Down Return
+hears_once "$benediction"
+
+step "Ctrl+R repeats the last result"
+press ctrl+r
+hears "notification $benediction"
+step "Ctrl+R again repeats it again"
+press ctrl+r
+hears "notification $benediction"
+
+step "(101), a fixed-mana row: Alt+S, 1, Enter"
+press alt+s
+press 1
+hears "(101) Spirit Warding I."
+press Return
+hears_once "(101) Spirit Warding I: mana 1, 40 minutes a cast, 6 casts in 4 hours, 120 minutes in all."
+
+step "(103), casts per 4 hours N/A: Alt+S, 1, Down, Down, Enter"
+press alt+s
+press 1 Down Down
+hears "(103) Spirit Defense."
+press Return
+hears_once "(103) Spirit Defense: mana 3, 55 minutes a cast, casts in 4 hours not applicable, 166 minutes in all."
+
+step "(140), fixed texts: Alt+S, 1, Up, Enter"
+press alt+s
+press 1 Up
+hears "(140) Wall Of Force."
+press Return
+hears_once "(140) Wall Of Force: mana 40, 1.5 minutes a cast, casts in 4 hours not applicable, 1.5 minutes in all."
+
+step "Shift+Tab back to Circle Level, type 35"
+press shift+Tab
+hears "Circle Level: text." "20 selected."
+type_text 35
+step "(1610), mana capped above circle 30: Alt+S, Up, Right, Down, Down, Enter"
+press alt+s
+press Up Right Down Down
+hears "(1610) Higher Vision."
+press Return
+hears "Circle Level: text."
+hears_once "(1610) Higher Vision: mana 20, 24 minutes a cast, 10 casts in 4 hours, 73 minutes in all."
+
+step "type x into Circle Level, choose (307): a failure"
+press ctrl+a
+type_text x
+press alt+s 3 Down Return
+hears "alert Velmora."
+hears_matching '^The circle level "x" .*Circle Level'
+hears "OK push button."
+step "Enter closes the message: back in Circle Level with x selected"
+press Return
+hears "Circle Level: text." "x selected."
+
+step "Alt+A opens About"
+press alt+a
+hears_matching "^About Velmora dialog.*${version//./\\.}"
+hears "OK push button."
+step "Enter closes About: back in Circle Level"
+press Return
+hears "Velmora frame." "Circle Level: text." "x selected."
+
+step "About from the menu bar: Alt+S, Esc, Right, Enter"
+press alt+s
+press Escape
+hears "Spells."
+press Right
+hears "About."
+press Return
+hears_matching "^About Velmora dialog.*${version//./\\.}"
+step "Enter closes About: back in Circle Level, not on the menu bar"
+press Return
+hears "Velmora frame." "Circle Level: text." "x selected."
+step "Tab goes on to Casts"
+press Tab
+hears "Casts: text." "3 selected."
+
+note "Orca said everything wanted"
+echo "PASS: what Orca says"

@@ -1,0 +1,87 @@
+# shellcheck shell=bash
+# The accessibility bus and the real screen reader (Orca) for the desktop tests.
+# Sourced after x_session.sh, once start_display and start_session_bus have run.
+#
+# Orca runs with a fresh HOME and its settings in memory, so no user's settings are
+# read or written. Its speech stays on (with speech off it would not present
+# messages at all) but reaches no synthesiser: Speech Dispatcher is given an address
+# where nothing listens and a start command that refuses, so Orca runs without a
+# speech server. Every utterance it makes is still written to its debug log as a
+# SPEECH OUTPUT line, which is what these functions read.
+
+readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
+screen_reader_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+a11y() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"
+}
+
+a11y_bus_named() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+}
+
+# The launcher owns org.a11y.Bus on the session bus and starts the accessibility
+# bus, on which the registry daemon is started on demand. Then the screen-reader
+# flag is turned on, as a screen reader does when it starts: toolkits that watch
+# it, Qt's among them, put their applications on the accessibility bus.
+start_accessibility_bus() {
+  [ -x "$bus_launcher" ] || skip "no $bus_launcher (at-spi2-core)"
+  GSETTINGS_BACKEND=memory "$bus_launcher" --launch-immediately >"$session_dir/at-spi.log" 2>&1 &
+  session_pids+=($!)
+  # Asking org.a11y.Bus before the launcher owns it would have D-Bus start a second
+  # launcher, so wait for the name first.
+  wait_until 20 "the accessibility bus launcher is on the session bus" a11y_bus_named
+  wait_until 20 "the accessibility bus is up" a11y org.a11y.Bus.GetAddress
+  a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:ScreenReaderEnabled variant:boolean:true >/dev/null
+  note "accessibility bus $(a11y org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')"
+}
+
+# The utterances Orca has made so far, one a line, without the log's decoration.
+speech_log=""
+spoken() {
+  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *{.*}\$/\1/p" "$speech_log" 2>/dev/null | sed 's/ *$//' 
+}
+
+# start_orca: Orca on the accessibility bus, ready once it has greeted the user and
+# started listening to the registry.
+start_orca() {
+  mkdir -m 700 "$session_dir/home"
+  speech_log="$session_dir/orca-debug.out"
+  HOME="$session_dir/home" GSETTINGS_BACKEND=memory \
+    SPEECHD_ADDRESS="unix_socket:$session_dir/no-speech-dispatcher" SPEECHD_CMD=/bin/false \
+    /usr/bin/python3 "$screen_reader_here/orca_line_buffered.py" --replace --debug-file="$speech_log" \
+    >"$session_dir/orca.log" 2>&1 &
+  session_pids+=($!)
+  orca_pid=$!
+  wait_until 60 "Orca is listening" grep -q 'ORCA: Starting ATSPI registry' "$speech_log"
+  note "Orca $(orca --version 2>/dev/null | head -n 1) is listening"
+}
+
+# The number of utterances so far: a mark from which heard_since reads.
+speech_mark() {
+  spoken | wc -l
+}
+
+# heard_since MARK: the utterances since MARK, one a line.
+heard_since() {
+  spoken | tail -n "+$(($1 + 1))"
+}
+
+# speech_settles: waits until Orca has said nothing new for half a second (at most
+# 10 s), so that what a key press made it say is all in the log.
+speech_settles() {
+  local last now quiet=0 tries=100
+  last=$(speech_mark)
+  while ((tries-- > 0 && quiet < 5)); do
+    sleep 0.1
+    now=$(speech_mark)
+    if [ "$now" -eq "$last" ]; then
+      quiet=$((quiet + 1))
+    else
+      quiet=0
+      last=$now
+    fi
+  done
+}
