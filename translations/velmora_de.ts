@@ -458,6 +458,15 @@
         <extracomment>%1, %2 and %3 are the major, minor and revision numbers: Version 3.5.1.</extracomment>
         <translation>Version %1.%2.%3</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>About window, spoken on opening: title, version, description</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>Hourglass over a ring of runes</source>
+        <translation>Sanduhr über einem Runenring</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::frmSpell</name>
