@@ -576,5 +576,10 @@
         <source>Copied: %1</source>
         <translation>Kopiert: %1</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown in a result field for a result the spell does not have (&quot;not applicable&quot;); keep it about as short.</extracomment>
+        <translation>k. A.</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,18 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The catalogue writes "N/A" for a result a spell does not have; the field shows it
+// in the user's language. Every other text is a number or a spell's name.
+QString shownValue(const QString& value)
+{
+    if (value == QLatin1String("N/A")) {
+        //: Shown in a result field for a result the spell does not have ("not
+        //: applicable"); keep it about as short.
+        return frmSpell::tr("N/A");
+    }
+    return value;
+}
+
 // A caption that sizes itself to its text, growing from its top-left corner.
 QLabel* caption(const char* name, const QString& text, QPoint place, QWidget* parent)
 {
@@ -329,13 +341,16 @@ void frmSpell::closeSpellsMenu()
 
 void frmSpell::showResults(const ResultTexts& texts)
 {
-    lblSpellName->setValue(fromUtf8(texts.description));
-    lblMana->setValue(fromUtf8(texts.mana));
-    lblLength->setValue(fromUtf8(texts.length));
-    lbl4Hours->setValue(fromUtf8(texts.castsPer4Hours));
-    lblTotal->setValue(fromUtf8(texts.total));
-    lastSentence_ = resultSentence(
-        {lblSpellName->text(), lblMana->text(), lblLength->text(), lbl4Hours->text(), lblTotal->text()});
+    const ShownResults shown{fromUtf8(texts.description), fromUtf8(texts.mana), fromUtf8(texts.length),
+                             fromUtf8(texts.castsPer4Hours), fromUtf8(texts.total)};
+    // The spell's description is a name in the game, never translated.
+    lblSpellName->setValue(shown.description);
+    lblMana->setValue(shownValue(shown.mana));
+    lblLength->setValue(shownValue(shown.length));
+    lbl4Hours->setValue(shownValue(shown.castsPer4Hours));
+    lblTotal->setValue(shownValue(shown.total));
+    // The sentence words a result the spell does not have in a phrase of its own.
+    lastSentence_ = resultSentence(shown);
     announcer_->afterFocusReturns(lastSentence_);
 }
 

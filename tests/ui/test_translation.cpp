@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -176,6 +177,17 @@ void TestTranslation::germanMainWindow()
     QCOMPARE(child<QLabel>(&window, "lblSpellName")->text(), QStringLiteral("(307) Benediction"));
     QCOMPARE(child<QLabel>(&window, "lblMana")->text(), QStringLiteral("12"));
     QCOMPARE(child<QLabel>(&window, "lblTotal")->text(), QStringLiteral("58"));
+
+    // A result the spell does not have, shown and spoken in German.
+    child<QAction>(&window, "MnuSpiritD")->trigger();
+    QCOMPARE(child<QLabel>(&window, "lbl4Hours")->text(), QStringLiteral("k. A."));
+    QCOMPARE(accessibleName(child<QLabel>(&window, "lbl4Hours")),
+             QStringLiteral("Zauber pro 4 Stunden: k. A."));
+    child<QAction>(&window, "actCopyResult")->trigger();
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QStringLiteral("(103) Spirit Defense: 3 Mana, 55 Minuten je Zauber, Zauber pro 4 Stunden entfallen, "
+                       "166 Minuten insgesamt"));
 }
 
 // A failed choice explains itself in German, with the advice on the decimal mark
