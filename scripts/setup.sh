@@ -20,6 +20,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext itstool
   # velmora-calc for Windows, built with the cross compiler and run under Wine
   g++-mingw-w64-x86-64-posix wine64
+  # velmora-calc's Mudlet timers read by Mudlet's Lua
+  lua5.1
   # a comma-decimal locale for tests
   locales
   # desktop integration and packaging checks
