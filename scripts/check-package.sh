@@ -208,7 +208,7 @@ for program in "${programs[@]}"; do
     [ -z "$others" ] || fail "$program calls unfortified $others"
   fi
 done
-echo "hardening-check: clean but for control flow integrity, which Debian 12 cannot give"
+echo "hardening-check: PIE, stack protector, RELRO and BIND_NOW on every program; $fortify on every compile, unprotected only memcpy and memmove; control flow integrity left out"
 
 step "lintian"
 # Errors fail the check; warnings and notes are printed for a reader.
