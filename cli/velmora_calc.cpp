@@ -135,17 +135,6 @@ std::string candidatesText(std::string_view query, const std::vector<MenuSpell>&
 
 }  // namespace
 
-char separatorFor(std::string_view localeDecimalPoint) noexcept
-{
-    if (localeDecimalPoint.size() != 1) {
-        return '.';
-    }
-    const char c = localeDecimalPoint.front();
-    const bool unusable = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || c == 'e' || c == 'E'
-                          || static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x21;
-    return unusable ? '.' : c;
-}
-
 RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::string_view localeDecimalPoint)
 {
     const auto parsed = parseArguments(arguments);
@@ -182,7 +171,7 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
         spells.push_back(found.front());
     }
 
-    const char separator = options.separator.value_or(separatorFor(localeDecimalPoint));
+    const char separator = options.separator.value_or(separatorForDecimalPoint(localeDecimalPoint));
     RunOutput output;
     std::vector<SpellResult> results;
     for (const MenuSpell& spell : spells) {

@@ -25,9 +25,4 @@ struct RunOutput {
 [[nodiscard]] RunOutput runVelmoraCalc(std::span<const std::string_view> arguments,
                                        std::string_view localeDecimalPoint);
 
-// The decimal mark the arithmetic can use for a locale's decimal point: the point
-// itself when the locale's is not one ASCII character that a number cannot
-// otherwise hold (a digit, a sign, a blank or the exponent letter).
-[[nodiscard]] char separatorFor(std::string_view localeDecimalPoint) noexcept;
-
 }  // namespace velmora::cli

@@ -114,6 +114,16 @@ NumberReading tryReadNumber(std::string_view text, char separator) noexcept
     return {value, std::nullopt};
 }
 
+char separatorForDecimalPoint(std::string_view decimalPoint) noexcept
+{
+    if (decimalPoint.size() != 1) {
+        return kDefaultSeparator;
+    }
+    const char c = decimalPoint.front();
+    const bool usable = c > ' ' && c < '\x7f' && !isDigit(c) && c != '+' && c != '-' && c != 'e' && c != 'E';
+    return usable ? c : kDefaultSeparator;
+}
+
 double readNumber(std::string_view text, char separator)
 {
     const NumberReading reading = tryReadNumber(text, separator);

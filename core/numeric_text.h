@@ -20,6 +20,13 @@ namespace velmora {
 
 inline constexpr char kDefaultSeparator = '.';
 
+// The separator for a locale's decimal point, as the C library's localeconv() or
+// QLocale gives it in UTF-8: the point itself when it is one printable ASCII
+// character that cannot otherwise be part of a number (not a digit, a sign, a blank
+// or the letter E), else kDefaultSeparator. A locale whose mark is, say, the Arabic
+// decimal separator reads and writes with the point, which its users type as well.
+[[nodiscard]] char separatorForDecimalPoint(std::string_view decimalPoint) noexcept;
+
 // The outcome of reading a text: the value, or the kind of failure.
 struct NumberReading {
     double value = 0.0;

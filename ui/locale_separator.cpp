@@ -1,5 +1,6 @@
 #include "ui/locale_separator.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -9,13 +10,9 @@ namespace velmora::ui {
 
 char decimalSeparator(const QLocale& locale)
 {
-    const QString point = locale.decimalPoint();
-    if (point.size() != 1 || point.front().unicode() > 0x7e) {
-        return kDefaultSeparator;
-    }
-    const char c = static_cast<char>(point.front().unicode());
-    const bool usable = c > ' ' && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'e' && c != 'E';
-    return usable ? c : kDefaultSeparator;
+    const QByteArray point = locale.decimalPoint().toUtf8();
+    return separatorForDecimalPoint(
+        std::string_view(point.constData(), static_cast<std::size_t>(point.size())));
 }
 
 }  // namespace velmora::ui

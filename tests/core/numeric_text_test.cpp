@@ -242,3 +242,41 @@ TEST(CommaSeparator, ReadsAndWritesTheComma)
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct DecimalPointCase {
+    std::string_view point;
+    char separator;
+    std::string_view why;
+};
+
+TEST(SeparatorForDecimalPoint, TakesOnlyAMarkANumberCannotOtherwiseHold)
+{
+    // clang-format off
+    const auto cases = std::to_array<DecimalPointCase>({
+        {".",            '.', "the C locale"},
+        {",",            ',', "de_DE"},
+        {"'",            '\'', "any other printable mark"},
+        {"\xd9\xab",     '.', "the Arabic decimal separator, two bytes"},
+        {"",             '.', "none at all"},
+        {"..",           '.', "more than one character"},
+        {"5",            '.', "a digit"},
+        {"-",            '.', "a sign"},
+        {"+",            '.', "the other sign"},
+        {"e",            '.', "the exponent letter"},
+        {"E",            '.', "in capitals"},
+        {" ",            '.', "a blank"},
+        {"\x7f",         '.', "DEL"},
+        {"\t",           '.', "a control character"},
+    });
+    // clang-format on
+    for (const DecimalPointCase& c : cases) {
+        SCOPED_TRACE(std::string(c.why));
+        EXPECT_EQ(separatorForDecimalPoint(c.point), c.separator);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
