@@ -111,8 +111,8 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
         const std::string_view body = argument.substr(2);
         const auto equals = body.find('=');
         const std::string_view name = body.substr(0, equals);
-        auto found = findOption(
-            name, argument.substr(0, equals == std::string_view::npos ? argument.size() : equals + 2));
+        // Named in a message as typed, value and all, as getopt does.
+        auto found = findOption(name, argument);
         if (auto* error = std::get_if<UsageError>(&found)) {
             return *error;
         }
