@@ -16,9 +16,16 @@ start_display 1024 768
 start_openbox
 
 # In the background, so that the session's deadline can stop it.
-QT_QPA_PLATFORM=xcb "$test_program" "$@" &
+QT_QPA_PLATFORM=xcb "$test_program" "$@" >"$session_dir/qt-test.out" 2>&1 &
 test_pid=$!
 session_pids+=("$test_pid")
 status=0
 wait "$test_pid" || status=$?
+cat "$session_dir/qt-test.out"
+# These cases run here because only a real display has what they need; a case that
+# skips here did not run, and under CI that fails the test like any other skip.
+if [ "$status" -eq 0 ] && grep -q '^SKIP   :' "$session_dir/qt-test.out"; then
+  grep '^SKIP   :' "$session_dir/qt-test.out" >&2
+  [ -z "${CI:-}" ] || fail "a case skipped on the X display, and CI is set"
+fi
 exit "$status"
