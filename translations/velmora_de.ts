@@ -415,11 +415,6 @@
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>What a screen reader reads for a result: %1 its caption (&quot;Mana / Cast&quot;), %2 its value (&quot;12&quot;).</extracomment>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>velmora::ui::frmAbout</name>

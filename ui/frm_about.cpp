@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "ui/accessible_roles.h"
 #include "ui/etched_line.h"
 #include "ui/picture_label.h"
 #include "ui/pictures.h"
@@ -35,6 +36,7 @@ frmAbout::frmAbout(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     registerPictures();
+    installAccessibleRoles();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
     //: The About window's title until it is loaded; never seen, load() replaces it.

@@ -1,6 +1,8 @@
 #include "ui/frm_spell.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "core/shown_text.h"
+#include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/entry_accessible.h"
 #include "ui/failure_message.h"
@@ -100,6 +103,7 @@ frmSpell::frmSpell(QWidget* parent)
     setWindowIcon(lazyIcon(QStringLiteral(":/velmora/velmora-32.png")));
     setFont(windowFont());
     installEntryAccessibility();
+    installAccessibleRoles();
     announcer_ = new Announcer(this);
     createControls();
     createMenus();
@@ -176,6 +180,19 @@ void frmSpell::createControls()
     lblTotal->setRoomUntil(Label4);
     lblLength->setRoomUntil(Label9);
     lblMana->setRoomUntil(nullptr);
+
+    // Each caption labels its result, so that the result's name is its value alone.
+    // A screen reader reads the caption's fuller form where a translation has to
+    // shorten the visible one.
+    const std::array<std::pair<QLabel*, ResultLabel*>, 5> captioned{{{Label1, lblSpellName},
+                                                                     {Label5, lbl4Hours},
+                                                                     {Label6, lblTotal},
+                                                                     {Label8, lblMana},
+                                                                     {Label7, lblLength}}};
+    for (const auto& [captionLabel, resultLabel] : captioned) {
+        captionLabel->setBuddy(resultLabel);
+        captionLabel->setAccessibleName(resultLabel->caption());
+    }
 
     setTabOrder(txtCircle, txtCasts);
     new SelectOnFocus(txtCircle);

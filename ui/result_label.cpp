@@ -23,7 +23,6 @@ constexpr int kWindowMargin = twips::toPixels(120);
 ResultLabel::ResultLabel(QString caption, Sizing sizing, QWidget* parent)
     : QLabel(parent), caption_(std::move(caption)), sizing_(sizing)
 {
-    setAccessibleDescription(caption_);
     setSelectable(true);
     if (parent != nullptr) {
         parent->installEventFilter(this);
@@ -34,9 +33,10 @@ void ResultLabel::setValue(const QString& value)
 {
     setText(value);
     fitToRoom();
-    // A new accessible name sends QAccessible::NameChanged.
-    //: What a screen reader reads for a result: %1 its caption ("Mana / Cast"), %2 its value ("12").
-    setAccessibleName(tr("%1: %2").arg(caption_, value));
+    // The value alone: its caption is the label that labels it (its buddy), and
+    // the "Minutes" after it comes next in the tree, so a screen reader reading in
+    // order hears each once. A new name sends QAccessible::NameChanged.
+    setAccessibleName(value);
 }
 
 void ResultLabel::setRoomUntil(QWidget* neighbour)

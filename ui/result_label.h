@@ -2,12 +2,10 @@
 // A label that shows a result and tells assistive technology about it.
 //
 // Qt gives a QLabel no text interface: a screen reader reads its accessible name,
-// which is the accessibleName when one is set and the text otherwise. The caption
-// beside a result is a separate label, so the value alone would be read as a bare
-// "12". A ResultLabel's accessible name therefore carries both, caption first
-// ("Mana / Cast: 12"), and is renewed with every value, which also sends the
-// NameChanged event that makes a screen reader announce the change. The caption
-// alone is the accessible description.
+// which is the whole value, also when it is painted shortened. The caption beside
+// it is the label whose buddy it is, so a screen reader relates the two; the
+// caption is not repeated in the name. (Orca does not speak a renamed label at
+// all: the main window speaks each choice as one sentence.)
 //
 // A result never shows a cut number. Its room ends a space before the next thing
 // to its right (the "Minutes" beside it, the next column) or, with nothing there,

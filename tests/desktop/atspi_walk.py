@@ -35,16 +35,17 @@ def step(text):
 
 
 class Announcements:
-    """The accessible-name changes the application sends, which is what makes a
-    screen reader speak a changed result."""
+    """The accessible-description changes the application sends: after a choice the
+    field that gets the focus back carries the spoken result sentence as its
+    description, which is what a screen reader reads with it."""
 
     def __init__(self):
         self.heard = []
-        pyatspi.Registry.registerEventListener(self._hear, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self._hear, "object:property-change:accessible-description")
 
     def _hear(self, event):
         if event.source is not None:
-            self.heard.append(event.source.name)
+            self.heard.append(event.source.description)
 
     def forget(self):
         self.heard.clear()
@@ -154,19 +155,24 @@ def field_text(field):
     return fresh(field).queryText().getText(0, -1)
 
 
+def labelled_by(node):
+    """The names of the labels that label node, without their colons."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                names.append(relation.getTarget(i).name.rstrip(":").strip())
+    return names
+
+
 def result_value(window, caption):
-    """The value a screen reader reads for a result: its name says "Caption: value";
-    a label named by its bare value with the caption as its description reads as
-    well, so that form is taken too."""
-    prefix = caption + ": "
+    """The value a screen reader reads for a result: the name of the label that its
+    caption labels, which is the value alone."""
 
     def is_result(node):
-        if node.getRole() != pyatspi.ROLE_LABEL or not showing(node):
-            return False
-        return node.name.startswith(prefix) or node.description == caption
+        return node.getRole() == pyatspi.ROLE_LABEL and showing(node) and caption in labelled_by(node)
 
-    label = find_one(window, f'the result "{caption}"', is_result)
-    return label.name[len(prefix):] if label.name.startswith(prefix) else label.name
+    return find_one(window, f'the result labelled "{caption}"', is_result).name
 
 
 def results(window):
@@ -269,13 +275,12 @@ def walk(velmora, announcements, version):
                    "Casts / 4 Hours": "12", "Total Time": "58"}
     wait_for_results(window, benediction)
     step(f"read {benediction}")
-    spoken = [f"{caption}: {value}" for caption, value in benediction.items()]
+    spoken = "(307) Benediction: mana 12, 19 minutes a cast, 12 casts in 4 hours, 58 minutes in all"
     try:
-        wait_for("every changed result announced",
-                 lambda: all(text in announcements.heard for text in spoken), timeout=5)
+        wait_for("the result sentence announced", lambda: spoken in announcements.heard, timeout=5)
     except Failure:
-        raise Failure(f"announced {announcements.heard}, wanted all of {spoken}") from None
-    step(f"announced {spoken}")
+        raise Failure(f"announced {announcements.heard}, wanted {spoken!r}") from None
+    step(f"announced {spoken!r}")
 
     # The menu caption keeps its trailing blank; the description differs from it.
     choose(window, ["Spells", "Minor Spirit (100's)", "(104) Disease Resist "])

@@ -45,18 +45,18 @@ spoken() {
 }
 
 # start_orca: Orca on the accessibility bus, ready once it has greeted the user and
-# started listening to the registry.
+# started listening to the registry. Not through /usr/bin/orca, which would kill or
+# give way to every other Orca of this user (see orca_headless.py).
 start_orca() {
   mkdir -m 700 "$session_dir/home"
   speech_log="$session_dir/orca-debug.out"
   HOME="$session_dir/home" GSETTINGS_BACKEND=memory \
     SPEECHD_ADDRESS="unix_socket:$session_dir/no-speech-dispatcher" SPEECHD_CMD=/bin/false \
-    /usr/bin/python3 "$screen_reader_here/orca_line_buffered.py" --replace --debug-file="$speech_log" \
-    >"$session_dir/orca.log" 2>&1 &
+    /usr/bin/python3 "$screen_reader_here/orca_headless.py" "$speech_log" >"$session_dir/orca.log" 2>&1 &
   session_pids+=($!)
   orca_pid=$!
   wait_until 60 "Orca is listening" grep -q 'ORCA: Starting ATSPI registry' "$speech_log"
-  note "Orca $(orca --version 2>/dev/null | head -n 1) is listening"
+  note "Orca $(/usr/bin/python3 -c 'from orca.orca_platform import version; print(version)') is listening"
 }
 
 # The number of utterances so far: a mark from which heard_since reads.

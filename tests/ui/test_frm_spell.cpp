@@ -372,29 +372,39 @@ void TestFrmSpell::typingAfterChoiceChangesNothing()
     QCOMPARE(label(window, "lblTotal"), QStringLiteral("780"));  // 30 casts
 }
 
-void TestFrmSpell::accessibleNamesCarryCaptionAndValue()
+// A screen reader reading the window in order hears each caption, then its value
+// (with the "Minutes" after it), and nothing twice: a result is named by its value
+// alone and labelled by its caption.
+void TestFrmSpell::accessibleNamesAreValuesLabelledByCaptions()
 {
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     struct Case {
         const char* name = nullptr;
+        const char* labelledBy = nullptr;
         const char* atStart = nullptr;
         const char* after307 = nullptr;
     };
     // clang-format off
     const std::array<Case, 7> cases{{
-        {"txtCircle",    "Circle Level",             "Circle Level"},
-        {"txtCasts",     "Casts",                    "Casts"},
-        {"lblSpellName", "Spell: Spell Description", "Spell: (307) Benediction"},
-        {"lblMana",      "Mana / Cast: 0",           "Mana / Cast: 12"},
-        {"lblLength",    "Length / Cast: 0",         "Length / Cast: 19"},
-        {"lbl4Hours",    "Casts / 4 Hours: 0",       "Casts / 4 Hours: 12"},
-        {"lblTotal",     "Total Time: 0",            "Total Time: 58"},
+        {"txtCircle",    "Label2", "Circle Level",      "Circle Level"},
+        {"txtCasts",     "Label3", "Casts",             "Casts"},
+        {"lblSpellName", "Label1", "Spell Description", "(307) Benediction"},
+        {"lblMana",      "Label8", "0",                 "12"},
+        {"lblLength",    "Label7", "0",                 "19"},
+        {"lbl4Hours",    "Label5", "0",                 "12"},
+        {"lblTotal",     "Label6", "0",                 "58"},
     }};
     // clang-format on
     for (const Case& c : cases) {
-        QCOMPARE(accessibleName(window.findChild<QWidget*>(QLatin1String(c.name))), QLatin1String(c.atStart));
+        auto* widget = window.findChild<QWidget*>(QLatin1String(c.name));
+        QCOMPARE(accessibleName(widget), QLatin1String(c.atStart));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), window.findChild<QObject*>(QLatin1String(c.labelledBy)));
     }
     setEntries(window, QStringLiteral("20"), QStringLiteral("3"));
     child<QAction>(&window, "mnuBene")->trigger();
@@ -402,6 +412,20 @@ void TestFrmSpell::accessibleNamesCarryCaptionAndValue()
         QCOMPARE(accessibleName(window.findChild<QWidget*>(QLatin1String(c.name))),
                  QLatin1String(c.after307));
     }
+
+    // The tree in order: each unit right after its value.
+    QAccessibleInterface* client =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("frmSpellClient")));
+    QStringList order;
+    for (int i = 0; i < client->childCount(); ++i) {
+        if (!client->child(i)->state().invisible) {
+            order << client->child(i)->object()->objectName();
+        }
+    }
+    QVERIFY2(order.indexOf(QStringLiteral("Label4")) == order.indexOf(QStringLiteral("lblTotal")) + 1,
+             qPrintable(order.join(QLatin1Char(' '))));
+    QVERIFY2(order.indexOf(QStringLiteral("Label9")) == order.indexOf(QStringLiteral("lblLength")) + 1,
+             qPrintable(order.join(QLatin1Char(' '))));
 }
 
 void TestFrmSpell::closingEndsTheProgram()

@@ -20,7 +20,7 @@ private slots:
     void choiceThroughKeyboard();
     void choiceThroughAccessibleAction();
     void typingAfterChoiceChangesNothing();
-    void accessibleNamesCarryCaptionAndValue();
+    void accessibleNamesAreValuesLabelledByCaptions();
     void closingEndsTheProgram();
 
     // test_frm_spell_menu.cpp

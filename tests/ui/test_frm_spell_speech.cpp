@@ -69,6 +69,7 @@ private slots:
     void entryTextIsOneAttributeRun_data();
     void entryTextIsOneAttributeRun();
     void aboutDescribesItself();
+    void menuBarGapIsASeparator();
 };
 
 void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
@@ -369,6 +370,28 @@ void TestFrmSpellSpeech::aboutDescribesItself()
     QVERIFY(!QAccessible::queryAccessibleInterface(child<QLabel>(&about, "picIcon"))
                  ->text(QAccessible::Name)
                  .isEmpty());
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(about.findChild<QWidget*>(QStringLiteral("Line1")))->role(),
+        QAccessible::Separator);
+}
+
+// The empty, disabled entry between Spells and About is a gap, not a nameless item.
+void TestFrmSpellSpeech::menuBarGapIsASeparator()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.menuBar());
+    QCOMPARE(bar->childCount(), 3);
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Spells"));
+    QCOMPARE(bar->child(1)->role(), QAccessible::Separator);
+    QVERIFY(bar->child(1)->state().disabled);
+    QCOMPARE(bar->child(1)->object(), window.findChild<QAction*>(QStringLiteral("mnuSpace")));
+    QCOMPARE(bar->child(1)->parent()->object(), window.menuBar());
+    QCOMPARE(bar->child(1)->rect().size(),
+             window.menuBar()->actionGeometry(window.findChild<QAction*>(QStringLiteral("mnuSpace"))).size());
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("About"));
+    QCOMPARE(bar->child(2)->role(), QAccessible::MenuItem);
 }
 
 QTEST_MAIN(TestFrmSpellSpeech)

@@ -188,7 +188,7 @@ void TestResultFit::longResultsAreNeverCut()
                                      + "\" shown \"" + shown.toUtf8() + '"';
             QVERIFY2(isWholeOrShortened(shown, value), where);
             QVERIFY2(label->toolTip() == (shown == value ? QString() : value), where);
-            QVERIFY2(accessibleName(label).endsWith(QStringLiteral(": ") + value), where);
+            QVERIFY2(accessibleName(label) == value, where);
 
             const int end = result.neighbour != nullptr
                                 ? client->findChild<QWidget*>(QLatin1String(result.neighbour))->x() - 1

@@ -255,11 +255,11 @@ void TestTranslation::germanAccessibleNames()
     const std::array<Case, 7> cases{{
         {"txtCircle",    "Zirkelstufe"},
         {"txtCasts",     "Anzahl der Zauber"},
-        {"lblSpellName", "Zauber: Zauberbeschreibung"},
-        {"lblMana",      "Manakosten: 0"},
-        {"lblLength",    "Wirkdauer: 0"},
-        {"lbl4Hours",    "Zauber pro 4 Stunden: 0"},
-        {"lblTotal",     "Gesamtzeit: 0"},
+        {"lblSpellName", "Zauberbeschreibung"},
+        {"lblMana",      "0"},
+        {"lblLength",    "0"},
+        {"lbl4Hours",    "0"},
+        {"lblTotal",     "0"},
     }};
     // clang-format on
     for (const Case& c : cases) {
