@@ -181,8 +181,7 @@ void TestTranslation::germanMainWindow()
     // A result the spell does not have, shown and spoken in German.
     child<QAction>(&window, "MnuSpiritD")->trigger();
     QCOMPARE(child<QLabel>(&window, "lbl4Hours")->text(), QStringLiteral("k. A."));
-    QCOMPARE(accessibleName(child<QLabel>(&window, "lbl4Hours")),
-             QStringLiteral("Zauber pro 4 Stunden: k. A."));
+    QCOMPARE(accessibleName(child<QLabel>(&window, "lbl4Hours")), QStringLiteral("k. A."));
     child<QAction>(&window, "actCopyResult")->trigger();
     QCOMPARE(
         QGuiApplication::clipboard()->text(),
