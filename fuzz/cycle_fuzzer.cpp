@@ -8,7 +8,8 @@
 // Beyond not crashing, every input is checked against:
 // - a second cycle written out in fuzz/reference_cycle.h, with the point and with the
 //   comma: the same five texts to the character, or the same failure at the same
-//   step blaming the same entry;
+//   step blaming the same entry; this for the chosen row and, in the seed replay,
+//   for all 48 rows with the same entry texts;
 // - a failure is a CalculationFailure (any other exception is a fault) at a step of
 //   the cycle, blaming an entry field; InvalidNumber blames a text that is not one;
 // - on success the description is the row's, a fixed text is written unchanged, and
@@ -118,13 +119,19 @@ public:
         : rule_(rule), circle_(circle), casts_(casts)
     {}
 
+    // The row's outcome against the reference cycle's, with the point and the comma.
+    void checkAgainstReference() const
+    {
+        checkReference(run(circle_, casts_), circle_, casts_, '.');
+        checkReference(run(swapSeparators(circle_), swapSeparators(casts_), ','), swapSeparators(circle_),
+                       swapSeparators(casts_), ',');
+    }
+
     void checkAll() const
     {
         const Outcome outcome = run(circle_, casts_);
         expect(run(circle_, casts_) == outcome, "the cycle gives the same outcome twice", outcome);
-        checkReference(outcome, circle_, casts_, '.');
-        checkReference(run(swapSeparators(circle_), swapSeparators(casts_), ','), swapSeparators(circle_),
-                       swapSeparators(casts_), ',');
+        checkAgainstReference();
         checkComma(outcome);
         if (outcome.texts) {
             checkTexts(*outcome.texts);
@@ -316,5 +323,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view casts =
         newline == std::string_view::npos ? std::string_view() : entries.substr(newline + 1);
     CycleChecks(rule, circle, casts).checkAll();
+#ifdef VELMORA_FUZZ_EVERY_ROW
+    // The seed replay also holds every other row to the reference with the same entry
+    // texts, so that each seed checks all 48 rows' texts. libFuzzer, which runs far more
+    // inputs, keeps to the one row an input chooses, at about 25 times the speed.
+    for (int index = 0; index < static_cast<int>(velmora::kSpellCount); ++index) {
+        if (index != rule.index) {
+            CycleChecks(velmora::spellRule(index), circle, casts).checkAgainstReference();
+        }
+    }
+#endif
     return 0;
 }
