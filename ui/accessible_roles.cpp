@@ -23,10 +23,10 @@ QMenuBar* menuBarOf(const QAction* action)
 QAccessibleInterface* separatorRoles(const QString& className, QObject* object)
 {
     if (className == QLatin1String("velmora::ui::EtchedLine")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Separator);
     }
     if (className == QLatin1String("QAction")) {
-        auto* action = static_cast<QAction*>(object);
+        auto* action = qobject_cast<QAction*>(object);
         QMenuBar* bar = menuBarOf(action);
         if (bar != nullptr && action->text().isEmpty() && !action->isEnabled() && action->menu() == nullptr) {
             return new MenuBarGapAccessible(action, bar);

@@ -41,7 +41,7 @@ namespace {
 QAccessibleInterface* notificationAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("velmora::ui::Notification") && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }
@@ -55,7 +55,8 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window)
     // call idempotent for every window that announces.
     QAccessible::removeFactory(notificationAccessible);
     QAccessible::installFactory(notificationAccessible);
-    notification_ = new Notification(window);
+    // After the factory that gives it its role, so not among the member initializers.
+    notification_ = new Notification(window);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     connect(qApp, &QApplication::focusChanged, this, &Announcer::focusChanged);
 #endif
 }

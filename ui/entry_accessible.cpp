@@ -32,7 +32,7 @@ EntryAccessible::EntryAccessible(QLineEdit* field) : QAccessibleWidget(field, QA
 
 QLineEdit* EntryAccessible::field() const
 {
-    return static_cast<QLineEdit*>(widget());
+    return qobject_cast<QLineEdit*>(widget());
 }
 
 QString EntryAccessible::shown() const
@@ -122,7 +122,7 @@ QRect EntryAccessible::characterRect(int offset) const
     const int x = contents.left() + 2 + metrics.horizontalAdvance(text.left(offset));
     const int y = contents.top() + (contents.height() - metrics.height()) / 2;
     const QRect local(x, y, metrics.horizontalAdvance(text.at(offset)), metrics.height());
-    return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+    return {field()->mapToGlobal(local.topLeft()), local.size()};
 }
 
 int EntryAccessible::selectionCount() const

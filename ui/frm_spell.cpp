@@ -104,7 +104,8 @@ frmSpell::frmSpell(QWidget* parent)
     setFont(windowFont());
     installEntryAccessibility();
     installAccessibleRoles();
-    announcer_ = new Announcer(this);
+    // After the accessibility factories are installed, so not among the member initializers.
+    announcer_ = new Announcer(this);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     createControls();
     createMenus();
     createSpeechKeys();
@@ -114,7 +115,7 @@ frmSpell::frmSpell(QWidget* parent)
     // the field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
         if (now == txtCircle || now == txtCasts) {
-            lastField_ = static_cast<QLineEdit*>(now);
+            lastField_ = qobject_cast<QLineEdit*>(now);
         }
     });
 }
@@ -313,8 +314,8 @@ bool frmSpell::canChoose(const QAction* action) const
     if (about_ != nullptr || !action->isEnabled() || !action->isVisible()) {
         return false;
     }
-    for (auto* menu = qobject_cast<const QMenu*>(action->parent()); menu != nullptr && menu != mnuSpellS;
-         menu = qobject_cast<const QMenu*>(menu->parent())) {
+    for (const auto* menu = qobject_cast<const QMenu*>(action->parent());
+         menu != nullptr && menu != mnuSpellS; menu = qobject_cast<const QMenu*>(menu->parent())) {
         if (!menu->menuAction()->isEnabled() || !menu->menuAction()->isVisible()) {
             return false;
         }

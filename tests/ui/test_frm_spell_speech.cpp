@@ -144,7 +144,7 @@ void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     QTRY_COMPARE(announced.count(), 3);
-    QWidget* notification = window.findChild<QWidget*>(QStringLiteral("announcement"));
+    auto* notification = window.findChild<QWidget*>(QStringLiteral("announcement"));
     QVERIFY(notification);
     QCOMPARE(announced.at(1).at(0).toString(), kBenediction);
     QCOMPARE(announced.at(2).at(0).toString(), kBenediction);
@@ -348,8 +348,8 @@ void TestFrmSpellSpeech::entryTextIsOneAttributeRun()
     QCOMPARE(QAccessible::queryAccessibleInterface(circle)->text(QAccessible::Name),
              QStringLiteral("Circle Level"));
     // Setting the text as a screen reader does.
-    QAccessible::queryAccessibleInterface(circle)->editableTextInterface()->replaceText(0, text.size(),
-                                                                                        QStringLiteral("35"));
+    QAccessible::queryAccessibleInterface(circle)->editableTextInterface()->replaceText(
+        0, static_cast<int>(text.size()), QStringLiteral("35"));
     QCOMPARE(circle->text(), QStringLiteral("35"));
 }
 
