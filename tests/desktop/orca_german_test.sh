@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Velmora in German as a German screen-reader user hears it: Orca and Velmora both
+# run under LANGUAGE=de LC_ALL=de_DE.UTF-8 in a private desktop session (Xvfb,
+# openbox, the session and accessibility buses; see screen_reader.sh), and key
+# presses alone (xdotool) drive Velmora through a choice, a failure and the About
+# window. After each step it waits for what Orca said, read from Orca's debug log.
+#
+# Usage: orca_german_test.sh PATH-TO-VELMORA VERSION
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA VERSION}
+version=${2:?usage: $0 PATH-TO-VELMORA VERSION}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+source "$here/screen_reader.sh"
+
+require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send orca
+[ -x /usr/bin/python3 ] || skip "no /usr/bin/python3"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "/usr/bin/python3 cannot import pyatspi (python3-pyatspi)"
+locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || skip "no de_DE.UTF-8 locale (scripts/setup.sh makes it)"
+[ -x "$velmora" ] || fail "no program at $velmora"
+# Orca speaks its own words (roles, states) in German too.
+export LANGUAGE=de LC_ALL=de_DE.UTF-8
+begin_session 150
+start_display 1024 768
+start_openbox
+start_session_bus
+start_accessibility_bus
+start_orca
+
+mark=0
+said() {
+  heard_since "$mark" | sed 's/^/     /'
+}
+
+# press KEY...: each key once Orca has fallen quiet, Alt held as a hand holds it.
+press() {
+  local key
+  for key; do
+    speech_settles
+    case $key in
+      alt+?)
+        xdotool keydown Alt_L
+        sleep 0.2
+        xdotool key "${key#alt+}"
+        sleep 0.2
+        xdotool keyup Alt_L
+        ;;
+      *) xdotool key "$key" ;;
+    esac
+  done
+}
+
+step() {
+  speech_settles
+  mark=$(speech_mark)
+  note "$1"
+}
+
+# hears PATTERN...: waits up to 10 s until, since the step began, Orca has said an
+# utterance matching each extended regular expression, in that order.
+in_order() {
+  local from=$1
+  shift
+  heard_since "$from" | awk -v want="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(want, w, "\n"); i = 1 }
+    i <= n && $0 ~ w[i] { i++ }
+    END { exit (i > n) ? 0 : 1 }'
+}
+hears() {
+  if ! poll_until 10 in_order "$mark" "$@"; then
+    echo "wanted, in this order:" >&2
+    printf "     /%s/\n" "$@" >&2
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca did not say what was wanted"
+  fi
+}
+
+mark=$(speech_mark)
+note "starting $velmora in German"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
+hears "^Velmora " "^Zirkelstufe: "
+
+# choose_benediction: Alt+Z opens the Zauber menu, 3 the 300s, Down, Enter.
+choose_benediction() {
+  press alt+z
+  hears "^Minor Spirit \(100's\)"
+  press 3
+  hears "^\(303\) Prayer Of Protection"
+  press Down
+  hears "^\(307\) Benediction"
+  press Return
+}
+
+step "type 20, choose (307) through the Zauber menu: the spell names stay the game's"
+press 2 0
+choose_benediction
+hears "^\(307\) Benediction: 12 Mana, 19 Minuten je Zauber, 12 Zauber in 4 Stunden, 0 Minuten insgesamt\.$"
+
+step "20.5 in Circle Level, (307) again: a German failure message with the comma advice"
+press ctrl+a 2 0 period 5
+choose_benediction
+hears "^Alarm Velmora" \
+  "^Die Zirkelstufe „20\.5“ ist keine Zahl\. .*Dezimalzahlen werden hier mit „,“ geschrieben, etwa 20,5\.$" \
+  "^OK Druckknopf"
+step "Enter closes the message"
+press Return
+hears "^Zirkelstufe: "
+
+step "Alt+B opens Über Velmora"
+press alt+b
+hears "^Über Velmora.*Version ${version//./\\.}"
+step "Enter closes it"
+press Return
+hears "^Velmora " "^Zirkelstufe: "
+
+note "Orca said everything wanted, in German"
+echo "PASS: what Orca says in German"
