@@ -9,6 +9,8 @@ packages=(
   g++ cmake ninja-build pkgconf git file
   # the core's tests, benchmarks and fuzzer
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the sources' format and lint checks (scripts/lint.sh)
+  clang-format-14 clang-tidy-14
   # the windows
   qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # a real display for screenshots and end-to-end tests
