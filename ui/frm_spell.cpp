@@ -104,6 +104,7 @@ frmSpell::frmSpell(QWidget* parent)
     setFont(windowFont());
     installEntryAccessibility();
     installAccessibleRoles();
+    useWindowFontInPopups();
     // After the accessibility factories are installed, so not among the member initializers.
     announcer_ = new Announcer(this);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     createControls();
@@ -379,15 +380,28 @@ void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& r
         failureMessage(failure, circleText, castsText, fromUtf8(rule.description), separator);
     fieldToFix_ = message.field == EntryField::Casts ? txtCasts : txtCircle;
 
-    auto* box = new QMessageBox(QMessageBox::Warning, QLatin1String(program::kTitle), message.text,
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("msgFailure"));
+    QMessageBox* box = failureBox();
+    box->setText(message.text);
     box->setInformativeText(message.informative);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    connect(box, &QDialog::finished, this, &frmSpell::returnToFieldToFix);
     box->open();
     box->activateWindow();
+}
+
+// One box serves every failure. A box made anew for each would cost memory every
+// time that is never given back: under X, Qt 6.4 keeps about 2 KiB per box (its
+// standard button's icon), which a user who fails often would notice in the end.
+QMessageBox* frmSpell::failureBox()
+{
+    if (failureBox_ == nullptr) {
+        failureBox_ = new QMessageBox(QMessageBox::Warning, QLatin1String(program::kTitle), QString(),
+                                      QMessageBox::Ok, this);
+        failureBox_->setObjectName(QStringLiteral("msgFailure"));
+        failureBox_->setWindowModality(Qt::WindowModal);
+        // A window of its own, so it does not take the main window's font by itself.
+        failureBox_->setFont(windowFont());
+        connect(failureBox_, &QDialog::finished, this, &frmSpell::returnToFieldToFix);
+    }
+    return failureBox_;
 }
 
 void frmSpell::returnToFieldToFix()

@@ -22,6 +22,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMessageBox;
 
 namespace velmora {
 class CalculationFailure;
@@ -57,6 +58,7 @@ private:
     void showResults(const ResultTexts& texts);
     void showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
                      const QString& castsText, char separator);
+    QMessageBox* failureBox();
     void returnToFieldToFix();
     void openAbout();
     void aboutClosed();
@@ -97,6 +99,7 @@ private:
     QPointer<QLineEdit> lastField_;
     QPointer<frmAbout> about_;
     bool backToFieldOnActivation_ = false;
+    QMessageBox* failureBox_ = nullptr;
 };
 
 }  // namespace velmora::ui

@@ -1,6 +1,8 @@
 #include "ui/window_font.h"
 
+#include <QApplication>
 #include <QString>
+#include <QToolTip>
 
 namespace velmora::ui {
 namespace {
@@ -26,6 +28,12 @@ QFont titleFont()
     QFont font = condensed(22);
     font.setBold(true);
     return font;
+}
+
+void useWindowFontInPopups()
+{
+    QApplication::setFont(windowFont(), "QMenu");
+    QToolTip::setFont(windowFont());
 }
 
 }  // namespace velmora::ui

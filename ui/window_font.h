@@ -14,4 +14,10 @@ namespace velmora::ui {
 // The About window's title: the same family, large and bold.
 [[nodiscard]] QFont titleFont();
 
+// Menus and tooltips are windows of their own and take the application's font, not
+// the main window's: without this they would show the platform's default face, 12
+// pixels high, beside a window in 10. For the whole application, so it holds for
+// every menu and tooltip made later as well.
+void useWindowFontInPopups();
+
 }  // namespace velmora::ui

@@ -80,13 +80,14 @@ void TestCliAgrees::sameTextsAsTheWindow()
         auto* action = window.findChild<QAction*>(name);
         QVERIFY2(action != nullptr, qPrintable(name));
         action->trigger();
-        if (auto* box = child<QMessageBox>(&window, "msgFailure")) {
+        auto* box = child<QMessageBox>(&window, "msgFailure");  // one box for every failure
+        if (box != nullptr && box->isVisible()) {
             // The window could not compute it: neither could velmora-calc, which said so.
             ++failures;
             QVERIFY2(errors.contains(QStringLiteral("velmora-calc: ") + descriptionText + u':'),
                      qPrintable(name));
             box->done(QMessageBox::Ok);
-            QTRY_VERIFY(!child<QMessageBox>(&window, "msgFailure"));
+            QTRY_VERIFY(!box->isVisible());
             continue;
         }
         QVERIFY2(row < rows.size(), qPrintable(name));

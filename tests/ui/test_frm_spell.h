@@ -40,6 +40,7 @@ private slots:
     void openingTheMenuKeepsCircleSelection();
     void failureKeepsEveryField_data();
     void failureKeepsEveryField();
+    void failuresShareOneBox();
     void localeDecimalSeparator_data();
     void localeDecimalSeparator();
 };

@@ -1,6 +1,8 @@
 // The main window's entry fields: what the focus does to their selection, what a
 // choice that cannot be computed shows, and the decimal separator they are read with.
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -233,7 +235,7 @@ void TestFrmSpell::failureKeepsEveryField()
 
     box->button(QMessageBox::Ok)->click();
     auto* field = w.window.findChild<QLineEdit*>(fieldToFix);
-    QTRY_VERIFY(!child<QMessageBox>(&w.window, "msgFailure"));
+    QTRY_VERIFY(!box->isVisible());
     QTRY_COMPARE(w.window.focusWidget(), field);
     QCOMPARE(field->selectedText(), field->text());
     QCOMPARE(fieldTexts(w.window), before);
@@ -243,6 +245,45 @@ void TestFrmSpell::failureKeepsEveryField()
     w.casts->setText(QStringLiteral("3"));
     child<QAction>(&w.window, "mnuPray")->trigger();
     QCOMPARE(child<QLabel>(&w.window, "lblSpellName")->text(), QStringLiteral("(313) Prayer"));
+}
+
+// Every failure reuses one message box, with its texts and its field to fix
+// renewed; a new box per failure would keep memory under X each time.
+void TestFrmSpell::failuresShareOneBox()
+{
+    ShownWindow w;
+    QVERIFY(w.show());
+    struct Failure {
+        const char* circle;
+        const char* casts;
+        const char* message;
+        QLineEdit* field;
+    };
+    const std::array<Failure, 3> failures{{
+        {"abc", "3", "The circle level \"abc\" is not a number.", w.circle},
+        {"20", "three", "The number of casts \"three\" is not a number.", w.casts},
+        {"xyz", "3", "The circle level \"xyz\" is not a number.", w.circle},
+    }};
+    QMessageBox* first = nullptr;
+    for (const Failure& failure : failures) {
+        w.circle->setText(QLatin1String(failure.circle));
+        w.casts->setText(QLatin1String(failure.casts));
+        child<QAction>(&w.window, "mnuBene")->trigger();
+        const QList<QMessageBox*> boxes = w.window.findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QMessageBox* box = boxes.front();
+        if (first == nullptr) {
+            first = box;
+        }
+        QCOMPARE(box, first);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->text(), QLatin1String(failure.message));
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!box->isVisible());
+        QTRY_COMPARE(w.window.focusWidget(), failure.field);
+        QCOMPARE(failure.field->selectedText(), failure.field->text());
+    }
 }
 
 void TestFrmSpell::localeDecimalSeparator_data()
