@@ -66,17 +66,25 @@ if [ ! -f "$tarball" ]; then
 fi
 
 begin_session 600
-root="$session_dir/root"
+root=$(mktemp -d "${TMPDIR:-/tmp}/velmora-root.XXXXXX")
 mounted=()
-unmount_root() {
+# Unmounts what was mounted into the root, newest first (lazily, so that a program
+# still running in it cannot keep a mount), and removes the root only when nothing
+# is mounted under it any more: removing it through a bind mount would remove the
+# files of this machine that the mount shows.
+remove_root() {
   local i
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount -l "${mounted[i]}" 2>/dev/null || true
   done
   mounted=()
+  if awk -v root="$root" '$2 == root || index($2, root "/") == 1 {found = 1} END {exit !found}' /proc/self/mounts; then
+    echo "check-clean-root: $root still has mounts; left in place" >&2
+  else
+    rm -rf "$root"
+  fi
 }
-# The root's mounts go before the session's own clean-up removes the scratch folder.
-trap 'status=$?; unmount_root; (exit $status); stop_session' EXIT
+trap 'status=$?; remove_root; (exit $status); stop_session' EXIT
 bind() {
   mkdir -p "$2"
   mount --bind "$1" "$2"
@@ -84,7 +92,6 @@ bind() {
 }
 
 step "Unpack the clean root"
-mkdir "$root"
 tar -C "$root" -xf "$tarball"
 mount -t proc proc "$root/proc"
 mounted+=("$root/proc")
