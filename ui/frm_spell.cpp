@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -262,6 +263,26 @@ void frmSpell::createSpeechKeys()
     actCopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(actCopyResult, &QAction::triggered, this, &frmSpell::copyResult);
     addAction(actCopyResult);
+
+    // The menu bar holds only Spells, a gap and About; the entry fields' own context
+    // menus carry the copy, below their standard entries.
+    txtCircle->installEventFilter(this);
+    txtCasts->installEventFilter(this);
+}
+
+bool frmSpell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && (watched == txtCircle || watched == txtCasts)) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        QMenu* menu = field->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("mnuEntryContext"));
+        menu->addSeparator();
+        menu->addAction(actCopyResult);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmSpell::repeatResult()

@@ -63,6 +63,7 @@ private slots:
     void repeatKeySpeaksTheLastSentence();
     void copyKeyCopiesThePlainSentence();
     void keysBeforeAnyChoice();
+    void entryContextMenuCopiesTheResult();
     void focusBackAfterAbout_data();
     void focusBackAfterAbout();
     void unreachableEntriesChooseNothing();
@@ -179,6 +180,35 @@ void TestFrmSpellSpeech::copyKeyCopiesThePlainSentence()
     circle->selectAll();
     QTest::keyClick(circle, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("20"));
+}
+
+// The entry fields' context menu keeps its standard entries and adds the copy.
+void TestFrmSpellSpeech::entryContextMenuCopiesTheResult()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), casts->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(casts, &event);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    QVERIFY2(texts.size() > 5, qPrintable(texts.join(QLatin1Char('|'))));  // Undo, Cut, Copy, Paste...
+    QCOMPARE(texts.last(), QStringLiteral("Copy the last result"));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    menu->actions().last()->trigger();
+    menu->close();
+    QCOMPARE(QApplication::clipboard()->text(), kBenediction);
+    QCOMPARE(casts->text(), QStringLiteral("3"));
 }
 
 void TestFrmSpellSpeech::keysBeforeAnyChoice()
