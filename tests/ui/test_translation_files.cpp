@@ -153,10 +153,27 @@ QStringList problemsOf(const QString& source, const QString& translation)
     return problems;
 }
 
-// The plural forms a language has, as lrelease counts them.
+// The plural forms a language has, as lrelease counts them; 0 for a language not
+// listed here, of which only at least one form is asked.
 int pluralForms(const QString& language)
 {
-    return language.startsWith(QLatin1String("de")) || language.startsWith(QLatin1String("en")) ? 2 : 0;
+    const QString code = language.section(u'_', 0, 0);
+    for (const char* two : {"de", "en", "es", "fr", "it", "nl", "pt", "sv", "da", "nb", "fi"}) {
+        if (code == QLatin1String(two)) {
+            return 2;
+        }
+    }
+    for (const char* three : {"ru", "uk", "pl", "cs", "sk", "hr", "sr"}) {
+        if (code == QLatin1String(three)) {
+            return 3;
+        }
+    }
+    for (const char* one : {"ja", "zh", "ko", "vi", "th"}) {
+        if (code == QLatin1String(one)) {
+            return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -222,8 +239,10 @@ void TestTranslation::translationFilesComplete()
             if (xml.isStartElement()) {
                 if (name == QLatin1String("TS")) {
                     language = xml.attributes().value(QLatin1String("language")).toString();
-                    const QString expected = fileName.mid(8, fileName.size() - 11);  // velmora_<language>.ts
-                    if (language != expected) {
+                    // velmora_<language>.ts; lupdate writes a new file's language with its
+                    // country ("fr_FR"), which is as good.
+                    const QString expected = fileName.mid(8, fileName.size() - 11);
+                    if (language != expected && !language.startsWith(expected + u'_')) {
                         problems << QStringLiteral("%1: language \"%2\", not \"%3\"")
                                         .arg(fileName, language, expected);
                     }
@@ -247,10 +266,9 @@ void TestTranslation::translationFilesComplete()
                 if (!translationType.isEmpty()) {
                     problem(QStringLiteral("marked ") + translationType);
                 }
-                if (numerus && forms.size() != pluralForms(language)) {
-                    problem(QStringLiteral("%1 plural forms, %2 wanted")
-                                .arg(forms.size())
-                                .arg(pluralForms(language)));
+                const int wanted = pluralForms(language);
+                if (numerus && (wanted != 0 ? forms.size() != wanted : forms.isEmpty())) {
+                    problem(QStringLiteral("%1 plural forms, %2 wanted").arg(forms.size()).arg(wanted));
                 }
                 for (const QString& form : forms) {
                     for (const QString& what : problemsOf(source, form)) {
