@@ -122,6 +122,14 @@ frmSpell::frmSpell(QWidget* parent)
     });
 }
 
+// Closing the window while it is destroyed moves the focus, and QApplication
+// reports that to the lambda above after frmSpell's own members are gone, before
+// ~QObject would cut the connection.
+frmSpell::~frmSpell()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 // Places are those of the designed form, in twips from the top-left corner of the
 // client area below the menu bar.
 void frmSpell::createControls()

@@ -41,6 +41,11 @@ class frmSpell : public QMainWindow {
 
 public:
     explicit frmSpell(QWidget* parent = nullptr);
+    ~frmSpell() override;
+    frmSpell(const frmSpell&) = delete;
+    frmSpell& operator=(const frmSpell&) = delete;
+    frmSpell(frmSpell&&) = delete;
+    frmSpell& operator=(frmSpell&&) = delete;
 
 protected:
     void showEvent(QShowEvent* event) override;
