@@ -79,7 +79,7 @@ hears() {
 mark=$(speech_mark)
 note "starting $velmora in German"
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
-hears "^Velmora " "^Zirkelstufe: "
+hears "^Velmora Rahmen\.$" "^Zirkelstufe: Text\.$" "^0 ausgewählt\.$"
 
 # choose_benediction: Alt+Z opens the Zauber menu, 3 the 300s, Down, Enter.
 choose_benediction() {
@@ -100,19 +100,20 @@ hears "^\(307\) Benediction: 12 Mana, 19 Minuten je Zauber, 12 Zauber in 4 Stund
 step "20.5 in Circle Level, (307) again: a German failure message with the comma advice"
 press ctrl+a 2 0 period 5
 choose_benediction
-hears "^Alarm Velmora" \
+hears "^Alarm Velmora\.$" \
   "^Die Zirkelstufe „20\.5“ ist keine Zahl\. .*Dezimalzahlen werden hier mit „,“ geschrieben, etwa 20,5\.$" \
-  "^OK Druckknopf"
-step "Enter closes the message"
+  "^OK Druckknopf\.$"
+step "Enter closes the message: back in Circle Level with its text selected"
 press Return
-hears "^Zirkelstufe: "
+hears "^Zirkelstufe: Text\.$" "^20\.5 ausgewählt\.$"
 
 step "Alt+B opens Über Velmora"
 press alt+b
-hears "^Über Velmora.*Version ${version//./\\.}"
+hears "^Über Velmora Dialog Velmora, Version ${version//./\\.}\. Berechnet, wie lange Zauber wirken\.$" \
+  "^OK Druckknopf\.$"
 step "Enter closes it"
 press Return
-hears "^Velmora " "^Zirkelstufe: "
+hears "^Velmora Rahmen\.$" "^Zirkelstufe: Text\.$"
 
 note "Orca said everything wanted, in German"
 echo "PASS: what Orca says in German"
