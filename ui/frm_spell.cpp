@@ -280,14 +280,15 @@ void frmSpell::createSpeechKeys()
 
 bool frmSpell::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ContextMenu && (watched == txtCircle || watched == txtCasts)) {
-        auto* field = static_cast<QLineEdit*>(watched);
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    auto* request = dynamic_cast<QContextMenuEvent*>(event);
+    if (request != nullptr && (field == txtCircle || field == txtCasts)) {
         QMenu* menu = field->createStandardContextMenu();
         menu->setObjectName(QStringLiteral("mnuEntryContext"));
         menu->addSeparator();
         menu->addAction(actCopyResult);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        menu->popup(request->globalPos());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

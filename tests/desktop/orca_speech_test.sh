@@ -12,7 +12,9 @@ set -euo pipefail
 velmora=${1:?usage: $0 PATH-TO-VELMORA VERSION}
 version=${2:?usage: $0 PATH-TO-VELMORA VERSION}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop/x_session.sh
 source "$here/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
 source "$here/screen_reader.sh"
 
 require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send orca
@@ -102,9 +104,15 @@ hears_once() {
   [ "$count" -eq 1 ] || { said >&2; fail "Orca said '$1' $count times"; }
 }
 
-# hears_matching PATTERN: some utterance matches the extended regular expression.
+# said_matching PATTERN: an utterance since the mark matches the extended regular
+# expression.
+said_matching() {
+  heard_since "$mark" | grep -qE -- "$1"
+}
+
+# hears_matching PATTERN: waits up to 10 s for an utterance that matches.
 hears_matching() {
-  if ! poll_until 10 sh -c "$(declare -f heard_since spoken); speech_log='$speech_log'; heard_since $mark | grep -qE -- \"\$1\"" _ "$1"; then
+  if ! poll_until 10 said_matching "$1"; then
     echo "Orca said:" >&2
     said >&2
     fail "Orca said nothing matching /$1/"

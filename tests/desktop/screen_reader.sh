@@ -54,7 +54,6 @@ start_orca() {
     SPEECHD_ADDRESS="unix_socket:$session_dir/no-speech-dispatcher" SPEECHD_CMD=/bin/false \
     /usr/bin/python3 "$screen_reader_here/orca_headless.py" "$speech_log" >"$session_dir/orca.log" 2>&1 &
   session_pids+=($!)
-  orca_pid=$!
   wait_until 60 "Orca is listening" grep -q 'ORCA: Starting ATSPI registry' "$speech_log"
   note "Orca $(/usr/bin/python3 -c 'from orca.orca_platform import version; print(version)') is listening"
 }
