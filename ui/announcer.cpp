@@ -38,6 +38,7 @@ public:
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 QAccessibleInterface* notificationAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("velmora::ui::Notification") && object->isWidgetType()) {
@@ -45,6 +46,7 @@ QAccessibleInterface* notificationAccessible(const QString& className, QObject* 
     }
     return nullptr;
 }
+#endif
 
 }  // namespace
 

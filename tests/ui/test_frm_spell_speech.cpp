@@ -30,6 +30,15 @@ namespace {
 const QString kBenediction =
     QStringLiteral("(307) Benediction: mana 12, 19 minutes a cast, 12 casts in 4 hours, 58 minutes in all");
 
+// Before Qt 6.8 a sentence is carried by the focused field's description or by a
+// notification shown for a moment; from 6.8 on it is an announcement event, which
+// the offscreen platform does not deliver.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define SKIP_WITH_ANNOUNCEMENTS() QSKIP("Qt announces with QAccessibleAnnouncementEvent")
+#else
+#define SKIP_WITH_ANNOUNCEMENTS()
+#endif
+
 QString description(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
@@ -75,6 +84,7 @@ private slots:
 
 void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
 {
+    SKIP_WITH_ANNOUNCEMENTS();
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -96,6 +106,7 @@ void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
 // The same sentence again must still change the description, or nothing is sent.
 void TestFrmSpellSpeech::sameChoiceTwiceIsAnnouncedTwice()
 {
+    SKIP_WITH_ANNOUNCEMENTS();
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -115,6 +126,7 @@ void TestFrmSpellSpeech::sameChoiceTwiceIsAnnouncedTwice()
 
 void TestFrmSpellSpeech::descriptionLeavesWithTheFocus()
 {
+    SKIP_WITH_ANNOUNCEMENTS();
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -131,6 +143,7 @@ void TestFrmSpellSpeech::descriptionLeavesWithTheFocus()
 
 void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
 {
+    SKIP_WITH_ANNOUNCEMENTS();
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
