@@ -89,6 +89,10 @@ QLineEdit* entry(const char* name, const QString& accessibleName, QRect place, Q
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(accessibleName);
     field->setGeometry(place);
+    // The value row beside the fields ("19 Minutes") starts at their top edge: text
+    // at the top lines up with it, as close as the field's frame and margin allow
+    // (2 pixels lower), where centred text would sit 10 pixels below it.
+    field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return field;
 }
 

@@ -99,6 +99,7 @@ private slots:
     void descriptionsFitTheirLines();
     void selectableByMouseLookingTheSame();
     void contextMenuCopiesTheWholeValue();
+    void entriesLineUpWithTheValueRow();
 };
 
 void TestResultFit::elideNumber_data()
@@ -295,6 +296,28 @@ void TestResultFit::contextMenuCopiesTheWholeValue()
     length->setSelection(0, 1);
     QVERIFY(copyThroughMenu(length));
     QCOMPARE(clipboard->text(), length->text().left(1));
+}
+
+// The entry fields' text lines up with the value row beside them (the length and
+// its "Minutes", at the fields' top edge), as closely as the fields' frame allows.
+void TestResultFit::entriesLineUpWithTheValueRow()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidget* client = window.centralWidget();
+    const int rowTop = child<QLabel>(&window, "lblLength")->y();
+    for (const char* name : {"txtCircle", "txtCasts"}) {
+        auto* field = child<QLineEdit>(&window, name);
+        QCOMPARE(field->y(), rowTop);
+        const int textTop =
+            field->mapTo(client, field->inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft()).y();
+        QVERIFY2(textTop >= rowTop && textTop <= rowTop + 3,
+                 qPrintable(QStringLiteral("%1: text at %2, the row at %3")
+                                .arg(QLatin1String(name))
+                                .arg(textTop)
+                                .arg(rowTop)));
+    }
 }
 
 QTEST_MAIN(TestResultFit)
