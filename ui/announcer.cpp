@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
@@ -63,16 +64,29 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window)
 #endif
 }
 
+// A choice arrives once the menus have closed and given the focus back, within the
+// same event; the screen reader asks about the focused field only later, when this
+// program answers it from the event loop. So the description is set at once when
+// the focus is back in a field, and only otherwise (a menu still has it) once the
+// event loop has settled it.
 void Announcer::afterFocusReturns(const QString& sentence)
 {
-    QTimer::singleShot(0, this, [this, sentence] {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        now(sentence);
+    QTimer::singleShot(0, this, [this, sentence] { now(sentence); });
 #else
+    QWidget* focus = window_->focusWidget();
+    const bool inField = focus != nullptr && QApplication::activePopupWidget() == nullptr
+                         && qobject_cast<QMenuBar*>(focus) == nullptr;
+    if (inField) {
         describeFocus(sentence);
         emit announced(sentence);
-#endif
+        return;
+    }
+    QTimer::singleShot(0, this, [this, sentence] {
+        describeFocus(sentence);
+        emit announced(sentence);
     });
+#endif
 }
 
 void Announcer::now(const QString& sentence)

@@ -8,8 +8,8 @@
 //
 // - the focused widget as the focus comes back to it, description included. A
 //   choice from the menus gives the focus back to the field it came from, so
-//   `afterFocusReturns` makes the sentence that field's description, after the
-//   event loop has settled the focus and before the screen reader asks.
+//   `afterFocusReturns` makes the sentence that field's description before the
+//   screen reader asks about the field.
 // - an object of role notification as it is shown. `now` shows a notification
 //   that carries the sentence, for when the focus stays where it is (a key press).
 //
@@ -34,7 +34,7 @@ public:
     explicit Announcer(QWidget* window);
 
     // For a sentence that follows a menu choice: read with the field that gets the
-    // focus back, once the current event has been handled.
+    // focus back.
     void afterFocusReturns(const QString& sentence);
     // For a sentence with no change of focus: read at once.
     void now(const QString& sentence);

@@ -158,6 +158,9 @@ hears "notification $benediction"
 step "Ctrl+R again repeats it again"
 press ctrl+r
 hears "notification $benediction"
+step "Ctrl+Shift+C copies it, and says so"
+press ctrl+shift+c
+hears "notification Copied: $benediction"
 
 step "(101), a fixed-mana row: Alt+S, 1, Enter"
 press alt+s

@@ -149,8 +149,8 @@ void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
     child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
-    child<QAction>(&window, "mnuBene")->trigger();
     QSignalSpy announced(window.findChild<Announcer*>(), &Announcer::announced);
+    child<QAction>(&window, "mnuBene")->trigger();
     QTRY_COMPARE(announced.count(), 1);
 
     // Twice: the second is the same sentence and must be spoken as well (the
