@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts Velmora under Xvfb, drives it with the keyboard as a user would, and
 # writes PNG screenshots of both windows into screenshots/:
-#   main.png   the main window after circle 20, casts 3 and (307) Benediction
-#   about.png  the About window
+#   main.png     the main window after circle 20, casts 3 and (307) Benediction
+#   about.png    the About window
+#   failure.png  the message of a choice that cannot be computed (casts "abc")
 # Options:
 #   --no-wm            no window manager (the windows have no frame)
 #   --scale S          run at QT_SCALE_FACTOR=S (1, 1.5, 2, 3 ...)
@@ -15,7 +16,7 @@
 #                      point is typed as the locale's mark)
 #   --spell KEYS       the keys after the Spells menu's access key that choose the spell
 #                      (default "Down Down Right Down Return": (307) Benediction)
-#   --name NAME        write main-NAME.png and about-NAME.png
+#   --name NAME        write main-NAME.png, about-NAME.png and failure-NAME.png
 #   --all              every combination of scale 1, 1.5, 2, 3, the light and the dark
 #                      palette, English and German, with ordinary and with long results,
 #                      each file named for its settings
@@ -185,6 +186,28 @@ fi
 xdotool key Escape
 timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' >/dev/null
 sleep 0.3
+
+# A failure: the focus is back in the field it was in, with its text selected, so
+# the letters replace it; the message box is the second visible window titled Velmora.
+xdotool type --delay 50 abc
+xdotool key "$spells_key"
+sleep 0.3
+for key in $spell_keys; do
+  xdotool key "$key"
+  sleep 0.15
+done
+failure=
+for _ in $(seq 50); do
+  failure=$(xdotool search --onlyvisible --all --pid "$app" --name '^Velmora$' 2>/dev/null | grep -vx "$main" | head -1 || true)
+  [ -z "$failure" ] || break
+  sleep 0.1
+done
+[ -n "$failure" ] || { echo "no failure message appeared" >&2; exit 1; }
+sleep 0.5
+shoot "$failure" "screenshots/failure$suffix.png"
+xdotool key Return
+sleep 0.3
+
 if [ -n "$wm" ]; then
   # The window manager's close (Alt+F4 in openbox) must end the program.
   xdotool windowactivate --sync "$main" key alt+F4
