@@ -27,35 +27,6 @@ start_session_bus
 start_accessibility_bus
 start_orca
 
-mark=0
-said() {
-  heard_since "$mark" | sed 's/^/     /'
-}
-
-# press KEY...: each key once Orca has fallen quiet, Alt held as a hand holds it.
-press() {
-  local key
-  for key; do
-    speech_settles
-    case $key in
-      alt+?)
-        xdotool keydown Alt_L
-        sleep 0.2
-        xdotool key "${key#alt+}"
-        sleep 0.2
-        xdotool keyup Alt_L
-        ;;
-      *) xdotool key "$key" ;;
-    esac
-  done
-}
-
-step() {
-  speech_settles
-  mark=$(speech_mark)
-  note "$1"
-}
-
 # hears PATTERN...: waits up to 10 s until, since the step began, Orca has said an
 # utterance matching each extended regular expression, in that order.
 in_order() {

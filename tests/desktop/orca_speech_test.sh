@@ -30,47 +30,12 @@ start_accessibility_bus
 start_orca
 [ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
 
-# The utterances since the last step, for the failure message.
-mark=0
-said() {
-  heard_since "$mark" | sed 's/^/     /'
-}
-
-# press KEY...: each key in turn, once Orca has fallen quiet. Qt hands every key
-# to the screen reader first and waits for its answer, so keys pressed while Orca
-# is busy can arrive late.
-press() {
-  local key
-  for key; do
-    speech_settles
-    case $key in
-      alt+?)
-        # The modifier is held down while the key goes down and up, with time
-        # between them, as a hand does it.
-        xdotool keydown Alt_L
-        sleep 0.2
-        xdotool key "${key#alt+}"
-        sleep 0.2
-        xdotool keyup Alt_L
-        ;;
-      *) xdotool key "$key" ;;
-    esac
-  done
-}
-
 # type_text TEXT: typed a character at a time, as press does.
 type_text() {
   local i
   for ((i = 0; i < ${#1}; i++)); do
     press "${1:i:1}"
   done
-}
-
-# step DESCRIPTION: the utterances from here on count as this step's.
-step() {
-  speech_settles
-  mark=$(speech_mark)
-  note "$1"
 }
 
 # in_order MARK UTTERANCE...: true when the utterances were all said since MARK, in

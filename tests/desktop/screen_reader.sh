@@ -84,3 +84,40 @@ speech_settles() {
     fi
   done
 }
+
+# The mark from which a test's current step reads what Orca said.
+mark=0
+
+# said: the utterances of the current step, indented, for a failure message.
+said() {
+  heard_since "$mark" | sed 's/^/     /'
+}
+
+# press KEY...: each key in turn, once Orca has fallen quiet. Qt hands every key
+# to the screen reader first and waits for its answer, so keys pressed while Orca
+# is busy can arrive late.
+press() {
+  local key
+  for key; do
+    speech_settles
+    case $key in
+      alt+?)
+        # The modifier is held down while the key goes down and up, with time
+        # between them, as a hand does it.
+        xdotool keydown Alt_L
+        sleep 0.2
+        xdotool key "${key#alt+}"
+        sleep 0.2
+        xdotool keyup Alt_L
+        ;;
+      *) xdotool key "$key" ;;
+    esac
+  done
+}
+
+# step DESCRIPTION: the utterances from here on count as this step's.
+step() {
+  speech_settles
+  mark=$(speech_mark)
+  note "$1"
+}

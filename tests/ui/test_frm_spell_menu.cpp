@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tests/ui/expected_menu.h"
+#include "tests/ui/expected_menu_rows.h"
 #include "tests/ui/test_frm_spell.h"
 #include "tests/ui/window_lookup.h"
 #include "ui/frm_spell.h"
@@ -57,24 +58,9 @@ void TestFrmSpell::submenusInOrder()
     }
 }
 
-// One row per expected item, named for its submenu, its place there and what it is.
 void TestFrmSpell::itemsInOrderWithIndices_data()
 {
-    QTest::addColumn<QString>("submenu");
-    QTest::addColumn<int>("place");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("index");
-
-    for (std::size_t row = 0; row < velmora::test::kExpectedItems.size(); ++row) {
-        const auto& item = velmora::test::kExpectedItems[row];
-        const int place = velmora::test::placeInSubmenu(row);
-        const QByteArray name = QByteArray(item.submenu) + " " + QByteArray::number(place) + ": " + item.name
-                                + " " + item.caption + " -> " + QByteArray::number(item.index);
-        QTest::newRow(name.constData())
-            << QString::fromLatin1(item.submenu) << place << QString::fromLatin1(item.name)
-            << QString::fromLatin1(item.caption) << item.index;
-    }
+    velmora::test::addExpectedItemRows();
 }
 
 void TestFrmSpell::itemsInOrderWithIndices()

@@ -11,6 +11,7 @@
 
 #include "core/catalogue.h"
 #include "tests/ui/expected_menu.h"
+#include "tests/ui/expected_menu_rows.h"
 #include "ui/spell_menu.h"
 
 class TestSpellMenu : public QObject {
@@ -54,24 +55,9 @@ void TestSpellMenu::submenusMatchTheExpectedMenu()
     }
 }
 
-// One row per expected item, named for its submenu, its place there and what it is.
 void TestSpellMenu::itemsMatchTheExpectedMenu_data()
 {
-    QTest::addColumn<QString>("submenu");
-    QTest::addColumn<int>("place");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("index");
-
-    for (std::size_t row = 0; row < velmora::test::kExpectedItems.size(); ++row) {
-        const auto& item = velmora::test::kExpectedItems[row];
-        const int place = velmora::test::placeInSubmenu(row);
-        const QByteArray name = QByteArray(item.submenu) + " " + QByteArray::number(place) + ": " + item.name
-                                + " " + item.caption + " -> " + QByteArray::number(item.index);
-        QTest::newRow(name.constData())
-            << QString::fromLatin1(item.submenu) << place << QString::fromLatin1(item.name)
-            << QString::fromLatin1(item.caption) << item.index;
-    }
+    velmora::test::addExpectedItemRows();
 }
 
 void TestSpellMenu::itemsMatchTheExpectedMenu()
