@@ -132,11 +132,31 @@ std::string tintinEscaped(std::string_view text)
 {
     std::string out;
     for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}' || c == ';' || c == '$' || c == '@' || c == '%') {
-            out += '\\';
-        }
+        switch (c) {
+        // TinTin++ counts braces whatever stands before them, so a backslash cannot
+        // keep one from ending the argument; the hex escape is turned back into the
+        // brace only when the text is shown.
+        case '{': out += "\\x7B"; break;
+        case '}': out += "\\x7D"; break;
         // A line break would end the command in a script file.
-        out += c == '\n' || c == '\r' ? ' ' : c;
+        case '\n':
+        case '\r': out += ' '; break;
+        // A backslash starts an escape and `;` ends a command outside braces; `$`, `&`
+        // and `*` before a name give a variable's value, index and name, `@` a
+        // function's result, `%` a trigger's argument and `<` a colour code ("<088>").
+        case '\\':
+        case ';':
+        case '$':
+        case '&':
+        case '*':
+        case '@':
+        case '%':
+        case '<':
+            out += '\\';
+            out += c;
+            break;
+        default: out += c;
+        }
     }
     return out;
 }

@@ -21,8 +21,9 @@ namespace velmora::cli {
 // casts per 4 hours 12, total 58 minutes".
 [[nodiscard]] std::string textLine(const SpellResult& result);
 
-// A text inside a TinTin++ brace argument: backslashes before the characters that
-// would end it, split it into commands or substitute a variable.
+// A text inside a TinTin++ brace argument, shown as it is: braces as hex escapes
+// (\x7B, \x7D), a backslash before the characters that would split it into commands,
+// substitute a variable or start a colour code, line breaks as spaces.
 [[nodiscard]] std::string tintinEscaped(std::string_view text);
 
 // A Lua string literal, quotes included, that reads back as `text`.

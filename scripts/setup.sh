@@ -24,6 +24,8 @@ packages=(
   g++-mingw-w64-x86-64-posix wine64
   # velmora-calc's Mudlet timers read by Mudlet's Lua
   lua5.1
+  # velmora-calc's TinTin++ delays read by TinTin++ itself (tt++, in /usr/games)
+  tintin++
   # a comma-decimal locale for tests
   locales
   # desktop integration and packaging checks

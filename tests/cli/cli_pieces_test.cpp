@@ -28,9 +28,10 @@ TEST(ClientQuoting, KeepsEveryTextInsideItsArgument)
     // clang-format off
     const auto cases = std::to_array<QuoteCase>({
         {"plain",        "plain",             R"("plain")",         R"("plain")"},
-        {"a}b{c",        R"(a\}b\{c)",        R"("a}b{c")",         R"("a}b{c")"},
+        {"a}b{c",        R"(a\x7Db\x7Bc)",    R"("a}b{c")",         R"("a}b{c")"},
         {"x;#end",       R"(x\;#end)",        R"("x;#end")",        R"("x;#end")"},
         {"$v @f() %1",   R"(\$v \@f() \%1)",  R"("$v @f() %1")",    R"("$v @f() %1")"},
+        {"&v *v <088>",  R"(\&v \*v \<088>)", R"("&v *v <088>")",   R"("&v *v <088>")"},
         {R"(back\slash)", R"(back\\slash)",   R"("back\\slash")",   R"("back\\slash")"},
         {"say \"hi\"",   "say \"hi\"",        R"("say \"hi\"")",    R"("say \"hi\"")"},
         {"a\nb",         "a b",               R"("a\nb")",          R"("a\nb")"},
