@@ -1,4 +1,5 @@
 // velmora-calc: Velmora's calculation from a terminal, a script or a game client.
+// Windows starts the program in windows_main.cpp instead.
 
 #include <clocale>
 #include <cstdio>
@@ -8,12 +9,6 @@
 
 #include "cli/velmora_calc.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
-
 namespace {
 
 // The locale's decimal point for LC_NUMERIC. Loading a locale is a good part of the
@@ -21,7 +16,6 @@ namespace {
 // known by name; elsewhere the C library is asked.
 std::string_view localeDecimalPoint()
 {
-#ifndef _WIN32
     const char* name = nullptr;
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): no threads here
@@ -34,8 +28,6 @@ std::string_view localeDecimalPoint()
     if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) {
         return ".";
     }
-#endif
-    // Windows takes the user's regional settings, whatever the environment says.
     std::setlocale(LC_NUMERIC, "");
     return std::localeconv()->decimal_point;
 }
@@ -46,13 +38,6 @@ int main(int argc, char* argv[])
 {
     // The decimal mark only: the core's number texts never depend on the locale.
     const std::string_view decimalPoint = localeDecimalPoint();
-#ifdef _WIN32
-    // Messages quote texts with "…"; a console shows UTF-8 only when told to. Lines
-    // end in "\n" as on every other system, so that output compares byte for byte.
-    SetConsoleOutputCP(CP_UTF8);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const velmora::cli::RunOutput output = velmora::cli::runVelmoraCalc(arguments, decimalPoint);

@@ -74,6 +74,21 @@ CASES = [
     ("failure: a terminal escape never reaches the terminal", ["--casts", "\x1b[2J", "307"], "C", "",
      "velmora-calc: (307) Benediction: the number of casts \"<U+001B>[2J\" is not a number: character 1 is "
      "the control character U+001B; give a number, such as --casts 3\n", 1),
+    # Texts beyond ASCII need a UTF-8 locale: Wine decodes the Unix command line with
+    # it into the Windows one (under C it keeps only the low 7 bits of each byte).
+    # Read in the ANSI code page instead, "12é" turned into "12<0xE9>", the no-break
+    # space into "<0xA0>", and full-width digits or a dotted capital I into look-alikes
+    # that computed.
+    ("failure: letters beyond ASCII and beyond 16 bits, quoted as typed", ["--circle", "12é😀", "307"],
+     "C.UTF-8", "",
+     "velmora-calc: (307) Benediction: the circle level \"12é😀\" is not a number; give a number, "
+     "such as --circle 20\n", 1),
+    ("failure: a no-break space named by its code", ["--circle", "\u00a012", "307"], "C.UTF-8", "",
+     "velmora-calc: (307) Benediction: the circle level \"<U+00A0>12\" is not a number: character 1 is a "
+     "no-break space; delete it\n", 1),
+    ("failure: full-width digits are not the digits", ["--casts", "１２", "307"], "C.UTF-8", "",
+     "velmora-calc: (307) Benediction: the number of casts \"１２\" is not a number; give a number, "
+     "such as --casts 3\n", 1),
     ("failure: digit grouping", ["--casts", "1,000", "307"], "C", "",
      "velmora-calc: (307) Benediction: the number of casts \"1,000\" is not a number: its digits are grouped; "
      "give it as --casts 1000, or as --casts 1.000 for a decimal number\n", 1),
@@ -88,6 +103,8 @@ CASES = [
      "  611  (611) Mass Colors\n  911  (911) Blurs\n" + HELP, 2),
     ("usage: unknown spell computes nothing", ["307", "cloak"], "C", "",
      "velmora-calc: unknown spell 'cloak'; 'velmora-calc --list' lists them\n" + HELP, 2),
+    ("usage: a name in another case beyond ASCII, quoted as typed", ["BENEDİCTİON"], "C.UTF-8", "",
+     "velmora-calc: unknown spell 'BENEDİCTİON'; 'velmora-calc --list' lists them\n" + HELP, 2),
     ("usage: unknown option", ["--colour", "307"], "C", "",
      "velmora-calc: unrecognized option '--colour'\n" + HELP, 2),
     ("usage: ambiguous option", ["--c", "3", "307"], "C", "",
@@ -122,7 +139,8 @@ def run(command, arguments, locale):
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
     variable, _, value = locale.rpartition("=")
     env[variable or "LC_ALL"] = value
-    done = subprocess.run(command + arguments, capture_output=True, env=env, timeout=60, check=False)
+    done = subprocess.run(command + [a.encode("utf-8") for a in arguments], capture_output=True, env=env,
+                          timeout=60, check=False)
     return done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), done.returncode
 
 
