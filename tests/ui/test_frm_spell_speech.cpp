@@ -67,6 +67,7 @@ class TestFrmSpellSpeech : public QObject {
 
 private slots:
     void choiceIsCarriedByTheFocusedField();
+    void choiceDescribesTheFieldAtOnce();
     void sameChoiceTwiceIsAnnouncedTwice();
     void descriptionLeavesWithTheFocus();
     void repeatKeySpeaksTheLastSentence();
@@ -101,6 +102,25 @@ void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
     QTRY_VERIFY(casts->hasFocus());
     QCOMPARE(description(casts), kBenediction);
     QCOMPARE(description(circle), QString());
+}
+
+// Orca asks about the field as soon as the focus is back in it, which can be before
+// this program's event loop turns again: a choice made while the field already has
+// the focus must leave the sentence there before it returns.
+void TestFrmSpellSpeech::choiceDescribesTheFieldAtOnce()
+{
+    SKIP_WITH_ANNOUNCEMENTS();
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    casts->setText(QStringLiteral("3"));
+    casts->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(casts->hasFocus());
+
+    child<QAction>(&window, "mnuBene")->trigger();
+    QCOMPARE(description(casts), kBenediction);
 }
 
 // The same sentence again must still change the description, or nothing is sent.
