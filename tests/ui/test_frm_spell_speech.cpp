@@ -44,6 +44,16 @@ QString description(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
+// Circle Level 20 and Casts 3, as a player types them, with the focus left in Casts.
+QLineEdit* castsFocusedAt20And3(QWidget& window)
+{
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    casts->setText(QStringLiteral("3"));
+    casts->setFocus(Qt::TabFocusReason);
+    return casts;
+}
+
 // Alt+S, 3 and down to (307), as a keyboard user chooses it.
 void chooseBenediction(QWidget& window)
 {
@@ -90,10 +100,7 @@ void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* circle = child<QLineEdit>(&window, "txtCircle");
-    auto* casts = child<QLineEdit>(&window, "txtCasts");
-    circle->setText(QStringLiteral("20"));
-    casts->setText(QStringLiteral("3"));
-    casts->setFocus(Qt::TabFocusReason);
+    auto* casts = castsFocusedAt20And3(window);
     QSignalSpy announced(window.findChild<Announcer*>(), &Announcer::announced);
 
     chooseBenediction(window);
@@ -113,10 +120,7 @@ void TestFrmSpellSpeech::choiceDescribesTheFieldAtOnce()
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* casts = child<QLineEdit>(&window, "txtCasts");
-    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
-    casts->setText(QStringLiteral("3"));
-    casts->setFocus(Qt::TabFocusReason);
+    auto* casts = castsFocusedAt20And3(window);
     QTRY_VERIFY(casts->hasFocus());
 
     child<QAction>(&window, "mnuBene")->trigger();
@@ -130,10 +134,7 @@ void TestFrmSpellSpeech::sameChoiceTwiceIsAnnouncedTwice()
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
-    auto* casts = child<QLineEdit>(&window, "txtCasts");
-    casts->setText(QStringLiteral("3"));
-    casts->setFocus(Qt::TabFocusReason);
+    auto* casts = castsFocusedAt20And3(window);
     QSignalSpy announced(window.findChild<Announcer*>(), &Announcer::announced);
 
     chooseBenediction(window);
