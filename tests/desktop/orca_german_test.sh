@@ -13,9 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 source "$here/screen_reader.sh"
 
-require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send orca
-[ -x /usr/bin/python3 ] || skip "no /usr/bin/python3"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "/usr/bin/python3 cannot import pyatspi (python3-pyatspi)"
+require_screen_reader
 locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || skip "no de_DE.UTF-8 locale (scripts/setup.sh makes it)"
 [ -x "$velmora" ] || fail "no program at $velmora"
 # Orca speaks its own words (roles, states) in German too.

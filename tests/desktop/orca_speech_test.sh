@@ -17,10 +17,7 @@ source "$here/x_session.sh"
 # shellcheck source=tests/desktop/screen_reader.sh
 source "$here/screen_reader.sh"
 
-require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send orca
-[ -x /usr/bin/python3 ] || skip "no /usr/bin/python3"
-/usr/bin/python3 -c 'import pyatspi, orca.debug' 2>/dev/null ||
-  skip "/usr/bin/python3 cannot import pyatspi and orca (python3-pyatspi, orca)"
+require_screen_reader
 [ -x "$velmora" ] || fail "no program at $velmora"
 begin_session 270
 start_display 1024 768

@@ -12,6 +12,16 @@
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 screen_reader_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# What every Orca test needs before it starts a session: the desktop tools, and a
+# system Python that has both the accessibility client and Orca's own modules
+# (orca_headless.py runs Orca from them and reads its debug log).
+require_screen_reader() {
+  require_commands Xvfb xauth mcookie openbox xdotool xprop dbus-daemon dbus-send orca
+  [ -x /usr/bin/python3 ] || skip "no /usr/bin/python3"
+  /usr/bin/python3 -c 'import pyatspi, orca.debug' 2>/dev/null ||
+    skip "/usr/bin/python3 cannot import pyatspi and orca (python3-pyatspi, orca)"
+}
+
 a11y() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"
 }
