@@ -129,10 +129,13 @@ FailureFacts invalidNumberFacts(std::string_view text, char separator)
     if (isGroupedNumber(number, separator, facts)) {
         return facts;
     }
-    if (readsAsNumber(number, otherMark(separator))) {
+    // Only a text that holds the other mark can be written with it: a text without
+    // one that reads with the other mark reads with this one too.
+    if (const auto mark = number.find(otherMark(separator));
+        mark != std::string_view::npos && readsAsNumber(number, otherMark(separator))) {
         facts.cause = FailureCause::OtherDecimalMark;
         facts.suggestion = std::string(number);
-        facts.suggestion[facts.suggestion.find(otherMark(separator))] = separator;
+        facts.suggestion[mark] = separator;
         return facts;
     }
     facts.cause = FailureCause::NotANumber;

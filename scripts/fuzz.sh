@@ -11,12 +11,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 total_seconds=${1:-60}
-targets=(numeric_text cycle)
+targets=(numeric_text cycle entry_text velmora_calc)
 seconds=$(( total_seconds / ${#targets[@]} ))
 seconds=$(( seconds > 0 ? seconds : 1 ))
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+
+# The velmora_calc target reads command lines, entry_text hostile texts, the others number texts.
+dictionary() { case $1 in velmora_calc | entry_text) echo "$1.dict" ;; *) echo numeric_text.dict ;; esac; }
 
 work=build/fuzz/corpus-work
 artifacts=build/fuzz/artifacts
@@ -32,7 +35,7 @@ for target in "${targets[@]}"; do
     "build/fuzz/fuzz/velmora_fuzz_$target" \
       -max_total_time="$phase_seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len="$max_len" -len_control="$len_control" \
-      -dict=fuzz/numeric_text.dict -artifact_prefix="$artifacts/$target-" -print_final_stats=1 \
+      -dict="fuzz/$(dictionary "$target")" -artifact_prefix="$artifacts/$target-" -print_final_stats=1 \
       "$work/$target" "fuzz/corpus/$target"
   done
 done

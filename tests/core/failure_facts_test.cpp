@@ -44,6 +44,9 @@ TEST(FailureFacts, ClassifiesTextsThatAreNotNumbers)
         {"1,00",          '.', OtherDecimalMark, "1.00",      "",      "two digits are no group"},
         {"1,0000",        '.', OtherDecimalMark, "1.0000",    "",      "four digits are no group"},
         {"12,000,00",     '.', NotANumber,       "",          "",      "a short last group"},
+        // Asked about a text that reads, the answer holds no mark that is not there.
+        {"3",             ',', NotANumber,       "",          "",      "no mark to turn"},
+        {"20,5",          ',', NotANumber,       "",          "",      "the mark itself"},
     });
     // clang-format on
     for (const TextCase& c : cases) {

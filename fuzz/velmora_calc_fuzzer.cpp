@@ -1,0 +1,325 @@
+// Fuzzes velmora-calc in process: its command line read (parseArguments) and the
+// whole run (runVelmoraCalc), standard output, standard error and exit status.
+//
+// Input format: the first byte chooses the locale's decimal point (its lowest bit:
+// the comma when set); the rest is the arguments, each ended by a zero byte, as
+// the command line holds them (the last one needs none). The seeds are written so:
+// printf '\x00--circle\x0020\x00--format=json\x00307' > seed.
+//
+// Beyond not crashing, every run is checked:
+// - the exit status is 0, 1 or 2, and it is the same as a second run's, with the same
+//   output;
+// - a usage error (2) writes nothing on standard output and one message ending in
+//   the line that points to --help on standard error; a line read wrongly is a
+//   usage error, whatever else it holds;
+// - 0 writes nothing on standard error, 1 writes one failure line a spell that
+//   could not be computed, and every spell given is either a result or such a line;
+// - standard output and standard error are whole lines;
+// - the format of a calculation, as parseArguments reads it: text writes one line
+//   a result; tsv its header and one row a result, each with the header's column
+//   count; json an array of objects whose values are strings but for "index", a
+//   number, that parses as JSON (RFC 8259) to its end; tintin lines whose braces
+//   balance and never close more than they opened; mudlet one Lua call a line.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/velmora_calc.h"
+#include "fuzz/fuzz_report.h"
+
+namespace {
+
+using velmora::cli::OutputFormat;
+using velmora::fuzz::brokenInvariant;
+using velmora::fuzz::quoted;
+
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> found;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        found.push_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return found;
+}
+
+// A strict JSON reader that only says whether the text is one JSON value, and
+// whether that value is an array of flat objects as velmora-calc writes them.
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : text_(text) {}
+
+    // The whole text is an array of objects whose members are strings, or for the
+    // key "index" a number; returns how many objects, or -1.
+    long arrayOfResults()
+    {
+        space();
+        if (!take('[')) {
+            return -1;
+        }
+        long objects = 0;
+        space();
+        if (take(']')) {
+            return atEnd() ? 0 : -1;
+        }
+        do {
+            space();
+            if (!object()) {
+                return -1;
+            }
+            ++objects;
+            space();
+        } while (take(','));
+        return take(']') && atEnd() ? objects : -1;
+    }
+
+private:
+    bool atEnd()
+    {
+        space();
+        return at_ == text_.size();
+    }
+
+    bool take(char c)
+    {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    void space()
+    {
+        while (at_ < text_.size()
+               && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\t' || text_[at_] == '\r')) {
+            ++at_;
+        }
+    }
+
+    bool object()
+    {
+        if (!take('{')) {
+            return false;
+        }
+        space();
+        if (take('}')) {
+            return true;
+        }
+        do {
+            space();
+            std::string key;
+            if (!string(key)) {
+                return false;
+            }
+            space();
+            if (!take(':')) {
+                return false;
+            }
+            space();
+            std::string value;
+            if (!(key == "index" ? number() : string(value))) {
+                return false;
+            }
+            space();
+        } while (take(','));
+        return take('}');
+    }
+
+    bool number()
+    {
+        take('-');
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+            ++at_;
+        }
+        const std::size_t digits = at_ - start;
+        return digits == 1 || (digits > 1 && text_[start] != '0');
+    }
+
+    static bool isHex(char c)
+    {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+
+    bool string(std::string& value)
+    {
+        if (!take('"')) {
+            return false;
+        }
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (c == '"') {
+                return true;
+            }
+            if (static_cast<unsigned char>(c) < 0x20) {
+                return false;  // a control character must be escaped
+            }
+            if (c == '\\') {
+                if (at_ == text_.size()) {
+                    return false;
+                }
+                const char e = text_[at_++];
+                if (e == 'u') {
+                    for (int i = 0; i < 4; ++i) {
+                        if (at_ == text_.size() || !isHex(text_[at_++])) {
+                            return false;
+                        }
+                    }
+                } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
+                    return false;
+                }
+            }
+            value += c;
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+std::size_t columns(std::string_view line)
+{
+    std::size_t count = 1;
+    for (const char c : line) {
+        count += c == '\t' ? 1 : 0;
+    }
+    return count;
+}
+
+// Lines of output a result takes in each format; tsv and json add their frame.
+void checkFormat(OutputFormat format, std::string_view out, std::size_t results, const std::string& input)
+{
+    const std::vector<std::string_view> outLines = lines(out);
+    switch (format) {
+    case OutputFormat::Text:
+    case OutputFormat::Mudlet:
+        if (outLines.size() != results) {
+            brokenInvariant("one line a result", input, quoted(std::string(out)));
+        }
+        for (const std::string_view line : outLines) {
+            if (format == OutputFormat::Mudlet && !line.starts_with("tempTimer(")
+                && !line.starts_with("echo(")) {
+                brokenInvariant("a mudlet line is a call of tempTimer or echo", input,
+                                quoted(std::string(line)));
+            }
+        }
+        return;
+    case OutputFormat::Tsv:
+        if (outLines.size() != results + 1) {
+            brokenInvariant("the tsv header and one row a result", input, quoted(std::string(out)));
+        }
+        for (const std::string_view line : outLines) {
+            if (columns(line) != columns(outLines.front())) {
+                brokenInvariant("every tsv row has the header's " + std::to_string(columns(outLines.front()))
+                                    + " columns",
+                                input, quoted(std::string(line)));
+            }
+        }
+        return;
+    case OutputFormat::Json: {
+        JsonReader reader(out);
+        const long objects = reader.arrayOfResults();
+        if (objects < 0 || static_cast<std::size_t>(objects) != results) {
+            brokenInvariant("json that parses: an array of " + std::to_string(results) + " result objects",
+                            input, quoted(std::string(out)));
+        }
+        return;
+    }
+    case OutputFormat::TinTin:
+        if (outLines.size() != results) {
+            brokenInvariant("one tintin line a result", input, quoted(std::string(out)));
+        }
+        for (const std::string_view line : outLines) {
+            long depth = 0;
+            for (const char c : line) {
+                depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+                if (depth < 0) {
+                    break;
+                }
+            }
+            if (depth != 0 || !(line.starts_with("#delay {") || line.starts_with("#nop {"))) {
+                brokenInvariant("a tintin line is a #delay or a #nop whose braces balance", input,
+                                quoted(std::string(line)));
+            }
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1) {
+        return 0;
+    }
+    const std::string_view point = (data[0] & 1U) != 0 ? "," : ".";
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer's bytes as text
+    std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::vector<std::string_view> arguments;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\0');
+        arguments.push_back(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    std::string input = "point '" + std::string(point) + "', arguments";
+    for (const std::string_view argument : arguments) {
+        input += ' ' + quoted(argument);
+    }
+
+    const velmora::cli::RunOutput run = velmora::cli::runVelmoraCalc(arguments, point);
+    const velmora::cli::RunOutput again = velmora::cli::runVelmoraCalc(arguments, point);
+    if (run.status != again.status || run.out != again.out || run.err != again.err) {
+        brokenInvariant("the same arguments give the same run twice", input, "two runs differ");
+    }
+    if (run.status != velmora::cli::kSuccess && run.status != velmora::cli::kCalculationFailed
+        && run.status != velmora::cli::kUsageError) {
+        brokenInvariant("exit status 0, 1 or 2", input, "status " + std::to_string(run.status));
+    }
+    for (const std::string* text : {&run.out, &run.err}) {
+        if (!text->empty() && text->back() != '\n') {
+            brokenInvariant("output in whole lines", input, quoted(*text));
+        }
+    }
+
+    const auto parsed = velmora::cli::parseArguments(arguments);
+    if (std::holds_alternative<velmora::cli::UsageError>(parsed) && run.status != velmora::cli::kUsageError) {
+        brokenInvariant("a command line read wrongly is a usage error", input,
+                        "status " + std::to_string(run.status));
+    }
+    if (run.status == velmora::cli::kUsageError) {
+        if (!run.out.empty()) {
+            brokenInvariant("nothing on standard output for a usage error", input, quoted(run.out));
+        }
+        if (!run.err.ends_with("Try 'velmora-calc --help' for more information.\n")) {
+            brokenInvariant("a usage error points to --help", input, quoted(run.err));
+        }
+        return 0;
+    }
+    const auto& options = std::get<velmora::cli::Options>(parsed);
+    const std::size_t failures = lines(run.err).size();
+    if ((run.status == velmora::cli::kSuccess) != (failures == 0)) {
+        brokenInvariant("status 1 exactly when standard error names a failure", input,
+                        "status " + std::to_string(run.status) + ", " + quoted(run.err));
+    }
+    if (options.help || options.version || options.list) {
+        if (run.status != velmora::cli::kSuccess || run.out.empty()) {
+            brokenInvariant("--help, --version and --list print and succeed", input,
+                            "status " + std::to_string(run.status));
+        }
+        return 0;
+    }
+    if (failures > options.spells.size()) {
+        brokenInvariant("at most one failure line a spell", input, quoted(run.err));
+    }
+    checkFormat(options.format, run.out, options.spells.size() - failures, input);
+    return 0;
+}
