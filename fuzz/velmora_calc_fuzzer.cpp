@@ -19,7 +19,9 @@
 //   a result; tsv its header and one row a result, each with the header's column
 //   count; json an array of objects whose values are strings but for "index", a
 //   number, that parses as JSON (RFC 8259) to its end; tintin lines whose braces
-//   balance and never close more than they opened; mudlet one Lua call a line.
+//   balance and never close more than they opened; mudlet one Lua call a line;
+// - every argument, escaped for TinTin++, holds no brace and no line break; quoted
+//   for JSON it is one JSON string, and quoted for Lua one string literal.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/output_format.h"
 #include "cli/velmora_calc.h"
 #include "fuzz/fuzz_report.h"
 
@@ -77,6 +80,14 @@ public:
             space();
         } while (take(','));
         return take(']') && atEnd() ? objects : -1;
+    }
+
+    // The whole text is one JSON string.
+    bool onlyString()
+    {
+        std::string value;
+        space();
+        return string(value) && atEnd();
     }
 
 private:
@@ -194,6 +205,54 @@ std::size_t columns(std::string_view line)
     return count;
 }
 
+// Braces that balance and never close more than they opened, as TinTin++ counts them.
+bool bracesBalance(std::string_view line)
+{
+    long depth = 0;
+    for (const char c : line) {
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        if (depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
+// One Lua string literal in double quotes: every quote and line break inside escaped.
+bool isLuaString(std::string_view text)
+{
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
+        return false;
+    }
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"' || text[i] == '\n' || text[i] == '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each argument through the formats' quoting, since the catalogue's own texts hold
+// no brace or quote to test them with.
+void checkQuoting(std::string_view argument, const std::string& input)
+{
+    const std::string tintin = velmora::cli::tintinEscaped(argument);
+    if (tintin.find_first_of("{}\n\r") != std::string::npos) {
+        brokenInvariant("a text escaped for TinTin++ holds no brace and no line break", input,
+                        quoted(tintin));
+    }
+    const std::string json = velmora::cli::jsonQuoted(argument);
+    if (!JsonReader(json).onlyString()) {
+        brokenInvariant("a text quoted for JSON is one JSON string", input, quoted(json));
+    }
+    const std::string lua = velmora::cli::luaQuoted(argument);
+    if (!isLuaString(lua)) {
+        brokenInvariant("a text quoted for Lua is one string literal", input, quoted(lua));
+    }
+}
+
 // Lines of output a result takes in each format; tsv and json add their frame.
 void checkFormat(OutputFormat format, std::string_view out, std::size_t results, const std::string& input)
 {
@@ -238,14 +297,7 @@ void checkFormat(OutputFormat format, std::string_view out, std::size_t results,
             brokenInvariant("one tintin line a result", input, quoted(std::string(out)));
         }
         for (const std::string_view line : outLines) {
-            long depth = 0;
-            for (const char c : line) {
-                depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-                if (depth < 0) {
-                    break;
-                }
-            }
-            if (depth != 0 || !(line.starts_with("#delay {") || line.starts_with("#nop {"))) {
+            if (!bracesBalance(line) || !(line.starts_with("#delay {") || line.starts_with("#nop {"))) {
                 brokenInvariant("a tintin line is a #delay or a #nop whose braces balance", input,
                                 quoted(std::string(line)));
             }
@@ -273,6 +325,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string input = "point '" + std::string(point) + "', arguments";
     for (const std::string_view argument : arguments) {
         input += ' ' + quoted(argument);
+    }
+    for (const std::string_view argument : arguments) {
+        checkQuoting(argument, input);
     }
 
     const velmora::cli::RunOutput run = velmora::cli::runVelmoraCalc(arguments, point);
