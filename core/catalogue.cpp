@@ -141,7 +141,7 @@ constexpr bool isConsistent(const SpellRule& rule)
     const bool lengthReadsItself = rule.length.reads(Variable::L) || rule.mana.reads(Variable::L);
     return (!readsLength || rule.length.writesNumber()) && !lengthReadsItself;
 }
-static_assert(std::ranges::all_of(kCatalogue, isConsistent));
+static_assert(std::all_of(kCatalogue.begin(), kCatalogue.end(), isConsistent));
 
 }  // namespace
 

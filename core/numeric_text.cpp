@@ -6,6 +6,18 @@
 #include <cstdint>
 #include <system_error>
 
+// Standard libraries without floating-point from_chars and to_chars (libc++ before
+// LLVM 20, Emscripten's) read with fast_float, the algorithm libstdc++'s from_chars
+// is built on, and write with {fmt}; both give the same digits as the standard
+// functions, which libstdc++ builds keep.
+#if VELMORA_FLOAT_CHARCONV_FALLBACK
+#include <fast_float/fast_float.h>
+#ifndef FMT_HEADER_ONLY
+#define FMT_HEADER_ONLY
+#endif
+#include <fmt/format.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -21,8 +33,10 @@ constexpr bool isDigit(char c) noexcept
 bool isBeyondLargest(std::string_view number) noexcept
 {
     constexpr std::int64_t kLimit = std::int64_t{1} << 40;
+    // Compared as 64-bit numbers: where size_t has 32 bits (WebAssembly), the limit
+    // would wrap to 0 as a size_t.
     const auto saturated = [](std::size_t n) {
-        return static_cast<std::int64_t>(std::min<std::size_t>(n, kLimit));
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(n, kLimit));
     };
 
     const std::size_t mantissaEnd = std::min(number.find_first_of("eE"), number.size());
@@ -57,6 +71,39 @@ bool isBeyondLargest(std::string_view number) noexcept
     return place + exponent > 0;
 }
 
+// Reads the number in [first, last) with the point as its separator, as
+// std::from_chars does: the value, or result_out_of_range for a number beyond the
+// largest double. A number too small for the smallest subnormal reads as a signed
+// zero either way (from_chars reports it out of range, and the caller gives zero).
+std::from_chars_result readDouble(const char* first, const char* last, double& value) noexcept
+{
+#if VELMORA_FLOAT_CHARCONV_FALLBACK
+    const fast_float::from_chars_result read = fast_float::from_chars(first, last, value);
+    if (read.ec != std::errc{}) {
+        return {read.ptr, read.ec};
+    }
+    // fast_float rounds a number too large to infinity and calls it in range.
+    if (std::isinf(value)) {
+        return {read.ptr, std::errc::result_out_of_range};
+    }
+    return {read.ptr, std::errc{}};
+#else
+    return std::from_chars(first, last, value);
+#endif
+}
+
+// The general format with 15 significant digits into [first, last), the end of
+// what it wrote.
+char* writeGeneral15(char* first, char* last, double value)
+{
+#if VELMORA_FLOAT_CHARCONV_FALLBACK
+    const auto written = fmt::format_to_n(first, static_cast<std::size_t>(last - first), "{:.15g}", value);
+    return written.out;
+#else
+    return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;
+#endif
+}
+
 }  // namespace
 
 NumberReading tryReadNumber(std::string_view text, char separator) noexcept
@@ -84,7 +131,7 @@ NumberReading tryReadNumber(std::string_view text, char separator) noexcept
     double value = 0.0;
     std::from_chars_result result{};
     if (separator == '.') {
-        result = std::from_chars(number.data(), number.data() + number.size(), value);
+        result = readDouble(number.data(), number.data() + number.size(), value);
     } else {
         // A point is not this separator, and from_chars would take it for one.
         if (number.find('.') != std::string_view::npos) {
@@ -94,7 +141,7 @@ NumberReading tryReadNumber(std::string_view text, char separator) noexcept
         if (const auto at = copy.find(separator); at != std::string::npos) {
             copy[at] = '.';
         }
-        result = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+        result = readDouble(copy.data(), copy.data() + copy.size(), value);
         result.ptr = number.data() + (result.ptr - copy.data());
     }
 
@@ -152,8 +199,7 @@ ShortText formatNumber(double value, char separator)
     // two exponent digits. Only the letter and the separator differ.
     ShortText text;
     char* const first = text.data();
-    char* const last =
-        std::to_chars(first, first + ShortText::kCapacity, value, std::chars_format::general, 15).ptr;
+    char* const last = writeGeneral15(first, first + ShortText::kCapacity, value);
     // The exponent, when there is one, is the text's last five characters at most
     // ("e-308"); only then is there an e to find.
     if (char* e = std::find(std::max(first, last - 5), last, 'e'); e != last) {

@@ -28,14 +28,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -56,11 +57,14 @@ using velmora::NumberReading;
 // beyond the double range: reading it back overflows.
 constexpr std::string_view kBeyondRangeText = "1.79769313486232E+308";
 
+// With 17 significant digits, which tell every two doubles apart. A stream rather
+// than to_chars: Emscripten's standard library has no floating-point to_chars.
 std::string show(double value)
 {
-    std::array<char, 64> buffer{};
-    char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return {buffer.data(), end};
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(std::numeric_limits<double>::max_digits10) << value;
+    return text.str();
 }
 
 std::string show(const NumberReading& reading)
@@ -71,9 +75,14 @@ std::string show(const NumberReading& reading)
     return *reading.failure == FailureKind::InvalidNumber ? "InvalidNumber" : "ArithmeticFailure";
 }
 
+// memcpy rather than std::bit_cast, which Emscripten's standard library lacks.
 bool sameBits(double a, double b)
 {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 
 bool sameReading(const NumberReading& a, const NumberReading& b)

@@ -26,6 +26,10 @@ packages=(
   lua5.1
   # velmora-calc's TinTin++ delays read by TinTin++ itself (tt++, in /usr/games)
   tintin++
+  # the core on libc++ (clang), and the page: Emscripten with Node.js's acorn, the
+  # number conversions libc++ lacks, and Debian's Chromium driven by Selenium
+  libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn
+  chromium chromium-driver python3-selenium
   # a comma-decimal locale for tests
   locales
   # desktop integration and packaging checks
