@@ -339,9 +339,11 @@ void checkFacts(std::string_view text, char separator)
     }
 }
 
+// std::any_of, not std::ranges::any_of, which libc++ 14 (and so Emscripten) lacks.
 bool isControlOrUnusual(std::string_view text)
 {
-    return std::ranges::any_of(modelCharacters(text), [](const ModelCharacter& character) {
+    const auto characters = modelCharacters(text);
+    return std::any_of(characters.begin(), characters.end(), [](const ModelCharacter& character) {
         return !character.valid || modelKind(character).has_value();
     });
 }
