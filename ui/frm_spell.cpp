@@ -190,11 +190,16 @@ void frmSpell::createControls()
     Label9 = caption("Label9", tr("Minutes"), twips::point(4080, 1440), client);
 
     // Each result's room ends before what stands to its right. The fixed ones are
-    // designed 3 pixels wider than the room before their "Minutes".
+    // designed 3 pixels wider than the room before their "Minutes", which moves
+    // right for a longer value: nothing else stands in their rows.
     lbl4Hours->setRoomUntil(lblMana);
-    lblTotal->setRoomUntil(Label4);
-    lblLength->setRoomUntil(Label9);
+    lblTotal->setUnit(Label4);
+    lblLength->setUnit(Label9);
     lblMana->setRoomUntil(nullptr);
+    const QChar separator = QLatin1Char(decimalSeparator(QLocale::system()));
+    for (ResultLabel* label : {lbl4Hours, lblTotal, lblMana, lblLength}) {
+        label->setDecimalSeparator(separator);
+    }
 
     // Each caption labels its result, so that the result's name is its value alone.
     // A screen reader reads the caption's fuller form where a translation has to

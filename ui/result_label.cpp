@@ -4,10 +4,12 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
 
 #include "ui/number_elision.h"
 #include "ui/twips.h"
@@ -51,18 +53,41 @@ void ResultLabel::setRoomUntil(QWidget* neighbour)
     fitToRoom();
 }
 
+void ResultLabel::setUnit(QWidget* unit)
+{
+    unit_ = unit;
+    designedWidth_ = width();
+    designedUnitX_ = unit != nullptr ? unit->x() : 0;
+    fitToRoom();
+}
+
+void ResultLabel::setDecimalSeparator(QChar separator)
+{
+    separator_ = separator;
+    fitToRoom();
+}
+
+int ResultLabel::space() const
+{
+    return fontMetrics().horizontalAdvance(QLatin1Char(' '));
+}
+
 int ResultLabel::room() const
 {
     int end = 0;
     if (neighbour_ != nullptr) {
-        end = neighbour_->x() - fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        end = neighbour_->x() - space();
     } else if (parentWidget() != nullptr) {
         end = parentWidget()->width() - kWindowMargin;
     } else {
         return width();
     }
+    if (unit_ != nullptr) {
+        // The whole row but the unit and the space before it.
+        end -= unit_->width() + space();
+    }
     const int available = qMax(0, end - x());
-    return sizing_ == Sizing::Fixed ? qMin(width(), available) : available;
+    return sizing_ == Sizing::Fixed && unit_ == nullptr ? qMin(width(), available) : available;
 }
 
 QString ResultLabel::shownText() const
@@ -72,7 +97,7 @@ QString ResultLabel::shownText() const
         return text();
     }
     const int margins = contentsMargins().left() + margin();
-    return elideNumber(text(), fontMetrics(), room() - margins);
+    return elideNumber(text(), fontMetrics(), room() - margins, separator_);
 }
 
 void ResultLabel::fitToRoom()
@@ -84,12 +109,32 @@ void ResultLabel::fitToRoom()
             resize(room(), height());
         }
     }
-    const bool shortened = shownText() != text();
+    const QString shown = shownText();
+    if (unit_ != nullptr) {
+        const int margins = contentsMargins().left() + contentsMargins().right() + 2 * margin();
+        placeUnit(qCeil(QFontMetricsF(font()).horizontalAdvance(shown)) + margins);
+    }
+    const bool shortened = shown != text();
     setToolTip(shortened ? text() : QString());
     // A shortened value is painted here, not by QLabel: a selection made in it
     // would select characters the user cannot see. The context menu copies it.
     setSelectable(!shortened);
     update();
+}
+
+// A value that fits before the unit's designed place leaves the label and the unit
+// as designed; a longer one widens the label and pushes the unit to a space after
+// what is shown.
+void ResultLabel::placeUnit(int shownWidth)
+{
+    const int designedRoom = designedUnitX_ - space() - x();
+    if (shownWidth <= designedRoom) {
+        resize(designedWidth_, height());
+        unit_->move(designedUnitX_, unit_->y());
+        return;
+    }
+    resize(qMax(designedWidth_, shownWidth), height());
+    unit_->move(qMax(designedUnitX_, x() + shownWidth + space()), unit_->y());
 }
 
 void ResultLabel::setSelectable(bool selectable)

@@ -8,11 +8,14 @@
 // all: the main window speaks each choice as one sentence.)
 //
 // A result never shows a cut number. Its room ends a space before the next thing
-// to its right (the "Minutes" beside it, the next column) or, with nothing there,
-// at the window's margin. A value too long for its room is painted shortened with
-// an ellipsis (elideNumber) and its whole text is the tooltip; text() and the
-// accessible name always hold the whole value. A label that sizes itself to its
-// text grows no further than its room.
+// to its right (the next column) or, with nothing there, at the window's margin.
+// A result with a unit after it ("19 Minutes") keeps the unit at its designed
+// place while the value fits before it; a longer value takes the free room of its
+// row, and the unit moves right to stay a space after it, as far as the window's
+// margin allows. Only a value too long even for that is painted shortened
+// (elideNumber, which keeps a number's magnitude) and its whole text is the
+// tooltip; text() and the accessible name always hold the whole value. A label
+// that sizes itself to its text grows no further than its room.
 //
 // The value can be selected with the mouse, which also fills the X primary
 // selection; the labels take no keyboard focus, so the tab order and the look stay
@@ -42,6 +45,12 @@ public:
     // parent's right edge less the window's margin.
     void setRoomUntil(QWidget* neighbour);
 
+    // `unit` follows the value a space after it, never left of where it stands now.
+    void setUnit(QWidget* unit);
+
+    // The decimal separator the values are written with, which elision keeps.
+    void setDecimalSeparator(QChar separator);
+
     [[nodiscard]] const QString& caption() const noexcept { return caption_; }
 
     // The width, from the label's left edge, that its painted text may take.
@@ -58,12 +67,18 @@ protected:
 
 private:
     void fitToRoom();
+    void placeUnit(int shownWidth);
+    [[nodiscard]] int space() const;
     void setSelectable(bool selectable);
     void copyValue() const;
 
     QString caption_;
     Sizing sizing_;
     QPointer<QWidget> neighbour_;
+    QPointer<QWidget> unit_;
+    int designedWidth_ = 0;
+    int designedUnitX_ = 0;
+    QChar separator_ = QLatin1Char('.');
 };
 
 }  // namespace velmora::ui
