@@ -410,10 +410,136 @@
     </message>
 </context>
 <context>
+    <name>TimerWords</name>
+    <message>
+        <source>; </source>
+        <extracomment>Joins the running timers said by the time-left key.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A timer&apos;s name: the spell&apos;s description (%1) and the label the user gave it, a target or a character (%2): &quot;(307) Benediction for Ann&quot;.</extracomment>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source> </source>
+        <extracomment>Joins the days, hours, minutes and seconds of a time: &quot;1 hour 5 minutes&quot;.</extracomment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%1: recast in %2</source>
+        <extracomment>A warning before a cast ends: the timer&apos;s name (%1), the time left in words (%2).</extracomment>
+        <translation>%1: erneut zaubern in %2</translation>
+    </message>
+    <message>
+        <source>%1: all casts end in %2</source>
+        <extracomment>A warning before the last cast ends: the timer&apos;s name (%1), the time left (%2).
+----------
+A running timer for the end of all casts: its name (%1), the time left (%2).</extracomment>
+        <translation>%1: alle Zauber enden in %2</translation>
+    </message>
+    <message>
+        <source>%1: recast now</source>
+        <extracomment>Said when a cast ends and the spell is to be cast again; %1 is the timer&apos;s name.</extracomment>
+        <translation>%1: jetzt erneut zaubern</translation>
+    </message>
+    <message>
+        <source>%1: all casts ended</source>
+        <extracomment>Said when the last cast ends; %1 is the timer&apos;s name.</extracomment>
+        <translation>%1: alle Zauber abgelaufen</translation>
+    </message>
+    <message>
+        <source>%1, %2 late</source>
+        <extracomment>An alert that comes late, after the computer slept: the sentence (%1) and how late it is in words (%2): &quot;...: recast now, 5 minutes late&quot;.</extracomment>
+        <translation>%1, %2 zu spät</translation>
+    </message>
+    <message>
+        <source>%1: recast %2 of %3 in %4</source>
+        <extracomment>A running recast timer in the list: its name (%1), which recast (%2) of how many (%3), and the time left (%4, &quot;19:20&quot; or in words).</extracomment>
+        <translation>%1: erneut zaubern (%2 von %3) in %4</translation>
+    </message>
+    <message>
+        <source>%1: recast now (%2 of %3)</source>
+        <extracomment>An ended recast timer, listed until dismissed: name (%1), its last recast (%2 of %3).</extracomment>
+        <translation>%1: jetzt erneut zaubern (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <extracomment>A timer the user cancelled, listed until dismissed; %1 is its name.</extracomment>
+        <translation>%1: abgebrochen</translation>
+    </message>
+    <message>
+        <source>No timer is running.</source>
+        <extracomment>Said by the time-left key when no timer runs.</extracomment>
+        <translation>Kein Timer läuft.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ResultLabel</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::TimerKeeper</name>
+    <message>
+        <source>The timers kept from the last run could not be read, so they are lost.</source>
+        <extracomment>The file that keeps the timers from one run of Velmora to the next was damaged.</extracomment>
+        <translation>Die beim letzten Mal behaltenen Timer konnten nicht gelesen werden und sind verloren.</translation>
+    </message>
+    <message>
+        <source>1 timer kept from the last run.</source>
+        <translation>1 Timer vom letzten Mal behalten.</translation>
+    </message>
+    <message>
+        <source>%1 timers kept from the last run.</source>
+        <translation>%1 Timer vom letzten Mal behalten.</translation>
+    </message>
+    <message>
+        <source>1 kept timer could not be read and is lost.</source>
+        <translation>1 behaltener Timer konnte nicht gelesen werden und ist verloren.</translation>
+    </message>
+    <message>
+        <source>%1 kept timers could not be read and are lost.</source>
+        <translation>%1 behaltene Timer konnten nicht gelesen werden und sind verloren.</translation>
+    </message>
+    <message>
+        <source>Desktop notifications are not available: alerts are shown and spoken here.</source>
+        <extracomment>Shown once in the Timers window when the desktop shows no notifications.</extracomment>
+        <translation>Desktop-Benachrichtigungen sind nicht verfügbar: Hinweise werden hier gezeigt und gesprochen.</translation>
     </message>
 </context>
 <context>
@@ -575,6 +701,166 @@
         <source>N/A</source>
         <extracomment>Shown in a result field for a result the spell does not have (&quot;not applicable&quot;); keep it about as short.</extracomment>
         <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Track this cast...</source>
+        <extracomment>In the entry fields&apos; context menu and on Ctrl+T: start timers for the cast of the last result.</extracomment>
+        <translation>Diesen Zauber verfolgen …</translation>
+    </message>
+    <message>
+        <source>Show the timers</source>
+        <extracomment>In the entry fields&apos; context menu and on Ctrl+Shift+T: open the Timers window.</extracomment>
+        <translation>Timer anzeigen</translation>
+    </message>
+    <message>
+        <source>Say the time left</source>
+        <translation>Restzeit ansagen</translation>
+    </message>
+    <message>
+        <source>%1 lasts no time that a timer could track.</source>
+        <extracomment>Said by Ctrl+T after a result whose cast lasts no time; %1 is the spell&apos;s description.</extracomment>
+        <translation>%1 dauert keine Zeit, die ein Timer verfolgen könnte.</translation>
+    </message>
+    <message>
+        <source>No timer started.</source>
+        <extracomment>Said when the Track a Cast window closes with no timer chosen.</extracomment>
+        <translation>Kein Timer gestartet.</translation>
+    </message>
+    <message>
+        <source>Tracking %1.</source>
+        <extracomment>Said when timers start; %1 is each of them with its time left.</extracomment>
+        <translation>Verfolgt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::frmTimers</name>
+    <message>
+        <source>Velmora Timers</source>
+        <extracomment>The title of the window that lists the tracked timers.</extracomment>
+        <translation>Velmora-Timer</translation>
+    </message>
+    <message>
+        <source>Last alert: %1</source>
+        <extracomment>The last alert, under the list of timers; %1 is its sentence.</extracomment>
+        <translation>Letzter Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Timers, the soonest first:</source>
+        <extracomment>The caption above the list of timers; the ampersand marks its access key.</extracomment>
+        <translation>&amp;Timer, der nächste zuerst:</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <extracomment>What a screen reader calls the list of timers.</extracomment>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>No timers. Choose a spell in the main window, then press Ctrl+T to track it.</source>
+        <extracomment>Shown under the empty list while no timer is tracked.</extracomment>
+        <translation>Keine Timer. Wählen Sie im Hauptfenster einen Zauber und drücken Sie Strg+T, um ihn zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Timer</source>
+        <extracomment>Stops the chosen running timer (it stays listed); the ampersand marks the access key.</extracomment>
+        <translation>Timer a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <extracomment>Starts the chosen timer again from now.</extracomment>
+        <translation>&amp;Neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <extracomment>Takes an ended or cancelled timer off the list.</extracomment>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the Timers window; the timers go on running.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <extracomment>Said when the user cancels a timer; %1 is its name.</extracomment>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Restarted: %1</source>
+        <extracomment>Said when the user restarts a timer; %1 is how it now stands in the list.</extracomment>
+        <translation>Neu gestartet: %1</translation>
+    </message>
+    <message>
+        <source>Dismissed: %1</source>
+        <extracomment>Said when the user takes a timer off the list; %1 is its name.</extracomment>
+        <translation>Entfernt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::frmTrack</name>
+    <message>
+        <source>No warning</source>
+        <extracomment>The warning&apos;s minutes box at 0: no warning before the end.</extracomment>
+        <translation>Keine Warnung</translation>
+    </message>
+    <message>
+        <source> min before</source>
+        <extracomment>After the number of minutes of a warning (&quot;1 min before&quot;).</extracomment>
+        <translation> Min. vorher</translation>
+    </message>
+    <message>
+        <source>Track a Cast</source>
+        <extracomment>The title of the window that starts timers for a cast.</extracomment>
+        <translation>Zauber verfolgen</translation>
+    </message>
+    <message>
+        <source>%1, %2 a cast</source>
+        <extracomment>The cast to track: the spell (%1) and the length of one cast in words (%2).</extracomment>
+        <translation>%1, %2 pro Zauber</translation>
+    </message>
+    <message>
+        <source>%1, %2 in all</source>
+        <extracomment>Added to the cast to track: the time of all casts in words (%2).</extracomment>
+        <translation>%1, %2 insgesamt</translation>
+    </message>
+    <message>
+        <source>Label, a target or character (optional)</source>
+        <extracomment>What a screen reader calls the label field: an optional target or character name.</extracomment>
+        <translation>Bezeichnung, ein Ziel oder eine Figur (freiwillig)</translation>
+    </message>
+    <message>
+        <source>&amp;Label (target or character):</source>
+        <extracomment>The caption of the optional label; the ampersand marks the access key.</extracomment>
+        <translation>&amp;Bezeichnung (Ziel oder Figur):</translation>
+    </message>
+    <message>
+        <source>&amp;Recast at the end of each cast</source>
+        <extracomment>Whether to be told at the end of each cast; the ampersand marks the access key.</extracomment>
+        <translation>Am Ende jedes Zaubers e&amp;rneut zaubern</translation>
+    </message>
+    <message>
+        <source>&amp;Warning before each recast:</source>
+        <extracomment>The caption of the warning before each recast.</extracomment>
+        <translation>&amp;Warnung vor jedem erneuten Zaubern:</translation>
+    </message>
+    <message>
+        <source>&amp;End of all casts</source>
+        <extracomment>Whether to be told when all casts have ended; the ampersand marks the access key.</extracomment>
+        <translation>&amp;Ende aller Zauber</translation>
+    </message>
+    <message>
+        <source>Warnin&amp;g before the end:</source>
+        <extracomment>The caption of the warning before the end of all casts.</extracomment>
+        <translation>Warnun&amp;g vor dem Ende:</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <extracomment>The button that starts the timers.</extracomment>
+        <translation>&amp;Verfolgen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button that closes the window without starting a timer (Esc).</extracomment>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,7 @@ frmSpell::frmSpell(QWidget* parent)
     createControls();
     createMenus();
     createSpeechKeys();
+    createTimerKeys();
     startUp();
     // The entry field the user was in, to go back to when About closes: while a
     // menu or the menu bar has the keyboard, the window's own focus widget is not
@@ -295,6 +296,8 @@ bool frmSpell::eventFilter(QObject* watched, QEvent* event)
         QMenu* menu = field->createStandardContextMenu();
         menu->setObjectName(QStringLiteral("mnuEntryContext"));
         menu->addSeparator();
+        menu->addAction(actTrackCast);
+        menu->addAction(actShowTimers);
         menu->addAction(actCopyResult);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(request->globalPos());
@@ -381,6 +384,7 @@ void frmSpell::chooseSpell(QAction* action)
         showResults(shownTexts(
             rule, runCalculationCycle(rule, circleText.toStdString(), castsText.toStdString(), separator),
             separator));
+        lastChoice_ = {index, circleText, castsText, separator};
     } catch (const CalculationFailure& failure) {
         showFailure(failure, rule, circleText, castsText, separator);
     }

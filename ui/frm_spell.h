@@ -35,6 +35,7 @@ namespace velmora::ui {
 class Announcer;
 class frmAbout;
 class ResultLabel;
+class TimerKeeper;
 
 class frmSpell : public QMainWindow {
     Q_OBJECT
@@ -71,6 +72,9 @@ private:
     void backToField();
     void repeatResult();
     void copyResult();
+    // Tracking casts (frm_spell_timers.cpp).
+    void createTimerKeys();
+    void trackCast();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -94,10 +98,22 @@ private:
     QAction* mnuAbout = nullptr;
     QAction* actRepeatResult = nullptr;
     QAction* actCopyResult = nullptr;
+    QAction* actTrackCast = nullptr;
+    QAction* actShowTimers = nullptr;
+    QAction* actTimeLeft = nullptr;
 
     Announcer* announcer_ = nullptr;
     // What the last choice said, for the repeat and copy keys.
     QString lastSentence_;
+    // What the last choice computed with, for tracking its cast; index -1 before any.
+    struct Choice {
+        int index = -1;
+        QString circle;
+        QString casts;
+        char separator = '.';
+    };
+    Choice lastChoice_;
+    TimerKeeper* timers_ = nullptr;
 
     // The field that the open failure message sends the user back to.
     QLineEdit* fieldToFix_ = nullptr;

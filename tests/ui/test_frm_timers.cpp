@@ -1,0 +1,444 @@
+// The timers as the user meets them: Ctrl+T after a result, the alerts at the
+// warnings and ends (and only then), a machine that slept, the Timers window and
+// its keys, the time-left key, and the timers kept across a restart. The clock is
+// moved by hand.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/announcer.h"
+#include "ui/frm_spell.h"
+#include "ui/timers/frm_timers.h"
+#include "ui/timers/frm_track.h"
+#include "ui/timers/timer_keeper.h"
+#include "window_lookup.h"
+
+using namespace std::chrono_literals;
+using velmora::test::child;
+using velmora::ui::Announcer;
+using velmora::ui::frmSpell;
+using velmora::ui::frmTimers;
+using velmora::ui::frmTrack;
+using velmora::ui::TimerAlert;
+using velmora::ui::TimerAlerts;
+using velmora::ui::TimerId;
+using velmora::ui::TimerKeeper;
+using velmora::ui::TimerKind;
+using velmora::ui::TimerState;
+using velmora::ui::TimerTime;
+using velmora::ui::TrackRequest;
+
+namespace {
+
+const TimerTime kStart{1798149600123ms};
+
+// (307) Benediction at circle 20 with 3 casts, for Ann: 1160 s a cast, 3480 s in all.
+TrackRequest benedictionForAnn()
+{
+    TrackRequest request;
+    request.spellIndex = 11;
+    request.label = QStringLiteral("Ann");
+    request.perCast = 1160;
+    request.allCasts = 3480;
+    return request;
+}
+
+class RecordingAlerts : public TimerAlerts {
+public:
+    void alert(const TimerAlert& alert) override { alerts << alert; }
+    void withdraw(quint64 timerId) override { withdrawn << timerId; }
+
+    QList<TimerAlert> alerts;
+    QList<quint64> withdrawn;
+};
+
+// A window that owns a keeper on a clock the test moves.
+struct Keeper {
+    explicit Keeper(const QString& statePath)
+        : announcer(new Announcer(&host)),
+          keeper(new TimerKeeper(&host, announcer, statePath, [this] { return now; }))
+    {
+        keeper->addAlerts(&sink);
+    }
+    // Moves the clock one second at a time to `until`, checking at each, as the
+    // event loop's wakes would.
+    void runTo(TimerTime until)
+    {
+        while (now < until) {
+            now = std::min(now + 1s, until);
+            keeper->check();
+        }
+    }
+
+    TimerTime now = kStart;
+    QWidget host;
+    Announcer* announcer;
+    TimerKeeper* keeper;
+    RecordingAlerts sink;
+};
+
+QStringList sentences(const QList<TimerAlert>& alerts)
+{
+    QStringList list;
+    for (const TimerAlert& alert : alerts) {
+        list << alert.sentence;
+    }
+    return list;
+}
+
+QStringList rows(QListView* list, int role)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        texts << list->model()->index(row, 0).data(role).toString();
+    }
+    return texts;
+}
+
+}  // namespace
+
+class TestFrmTimers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void alertsOnlyAtWarningsAndEnds();
+    void wakingFromSleepSaysLate();
+    void timersWindowListsAndKeys();
+    void timeLeftKey();
+    void keptForTheNextStart();
+    void unreadableStateIsSaidOnce();
+    void trackFromTheMainWindow_data();
+    void trackFromTheMainWindow();
+    void trackKeysBeforeAnyChoice();
+    void entryContextMenuTracks();
+
+private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
+    QTemporaryDir state_;
+    [[nodiscard]] QString statePath() const { return state_.filePath(QStringLiteral("velmora/timers.json")); }
+};
+
+void TestFrmTimers::initTestCase()
+{
+    QVERIFY(state_.isValid());
+    // frmSpell keeps its timers under the state folder: the test's own.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
+    QCOMPARE(TimerKeeper::systemNow().time_since_epoch().count() > 0, true);
+    QCOMPARE(velmora::ui::TimerStore::defaultPath(), statePath());
+}
+
+void TestFrmTimers::init()
+{
+    QFile::remove(statePath());
+}
+
+void TestFrmTimers::alertsOnlyAtWarningsAndEnds()
+{
+    Keeper k(statePath());
+    QSignalSpy spoken(k.announcer, &Announcer::announced);
+    QCOMPARE(k.keeper->track(benedictionForAnn()).size(), 2);
+    QList<long long> at;
+    QObject::connect(k.keeper, &TimerKeeper::alerted, k.keeper,
+                     [&k, &at](const TimerAlert&) { at << (k.now - kStart).count() / 1000; });
+    k.runTo(kStart + 4000s);
+    QCOMPARE(sentences(k.sink.alerts), (QStringList{
+                                           "(307) Benediction for Ann: recast in 1 minute",
+                                           "(307) Benediction for Ann: recast now",
+                                           "(307) Benediction for Ann: recast in 1 minute",
+                                           "(307) Benediction for Ann: recast now",
+                                           "(307) Benediction for Ann: all casts end in 1 minute",
+                                           "(307) Benediction for Ann: all casts ended",
+                                       }));
+    QCOMPARE(at, (QList<long long>{1100, 1160, 2260, 2320, 3420, 3480}));
+    // Spoken inside Velmora too, and nothing else in 4000 checks.
+    QCOMPARE(spoken.count(), 6);
+    QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
+    QCOMPARE(k.sink.alerts.at(0).title, QStringLiteral("(307) Benediction for Ann"));
+    QVERIFY(!k.sink.alerts.at(0).late);
+    QVERIFY(!k.keeper->timers().anyRunning());
+}
+
+void TestFrmTimers::wakingFromSleepSaysLate()
+{
+    Keeper k(statePath());
+    (void)k.keeper->track(benedictionForAnn());
+    k.runTo(kStart + 10s);
+    // The machine sleeps for two hours: the clock jumps.
+    k.now = kStart + 7210s;
+    k.keeper->check();
+    QCOMPARE(sentences(k.sink.alerts),
+             (QStringList{
+                 "(307) Benediction for Ann: recast now, 1 hour 21 minutes 30 seconds late",
+                 "(307) Benediction for Ann: all casts ended, 1 hour 2 minutes 10 seconds late",
+             }));
+    QVERIFY(k.sink.alerts.at(0).late);
+}
+
+void TestFrmTimers::timersWindowListsAndKeys()
+{
+    Keeper k(statePath());
+    TrackRequest bob = benedictionForAnn();
+    bob.label = QStringLiteral("Bob");
+    bob.allCasts = 600;  // one cast's end is no sooner than all of them: no recast timer
+    bob.perCast = 600;
+    (void)k.keeper->track(benedictionForAnn());
+    (void)k.keeper->track(bob);
+    k.keeper->showTimersWindow();
+    frmTimers* window = k.keeper->timersWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* list = child<QListView>(window, "lstTimers");
+    QCOMPARE(rows(list, Qt::DisplayRole), (QStringList{
+                                              "(307) Benediction for Bob: all casts end in 10:00",
+                                              "(307) Benediction for Ann: recast 1 of 2 in 19:20",
+                                              "(307) Benediction for Ann: all casts end in 58:00",
+                                          }));
+    // What a screen reader reads: the row, its times in words, as they are now.
+    k.runTo(kStart + 5s);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Timers"));
+    QAccessibleInterface* first = accessible->child(0);
+    QVERIFY(first != nullptr);
+    QCOMPARE(first->text(QAccessible::Name),
+             QStringLiteral("(307) Benediction for Bob: all casts end in 9 minutes 55 seconds"));
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(window->currentId(), TimerId{3});
+
+    // A minute of ticks: the window repaints, nothing is said.
+    QSignalSpy windowSpoken(window->announcer(), &Announcer::announced);
+    QSignalSpy mainSpoken(k.announcer, &Announcer::announced);
+    k.runTo(kStart + 65s);
+    QCOMPARE(windowSpoken.count() + mainSpoken.count(), 0);
+    QCOMPARE(rows(list, Qt::DisplayRole).at(0),
+             QStringLiteral("(307) Benediction for Bob: all casts end in 8:55"));
+
+    // Delete cancels; the cancelled timer goes last and stays chosen.
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(k.keeper->timers().find(3)->state, TimerState::Cancelled);
+    QCOMPARE(rows(list, Qt::DisplayRole).last(), QStringLiteral("(307) Benediction for Bob: cancelled"));
+    QCOMPARE(window->currentId(), TimerId{3});
+    QCOMPARE(windowSpoken.last().at(0).toString(), QStringLiteral("Cancelled: (307) Benediction for Bob"));
+    QCOMPARE(k.sink.withdrawn, QList<quint64>{3});
+    QVERIFY(!child<QPushButton>(window, "cmdCancel")->isEnabled());
+    QVERIFY(child<QPushButton>(window, "cmdDismiss")->isEnabled());
+    // Ctrl+R starts it again from now: first once more.
+    QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(k.keeper->timers().find(3)->state, TimerState::Running);
+    QCOMPARE(rows(list, Qt::DisplayRole).at(0),
+             QStringLiteral("(307) Benediction for Bob: all casts end in 10:00"));
+    QCOMPARE(windowSpoken.last().at(0).toString(),
+             QStringLiteral("Restarted: (307) Benediction for Bob: all casts end in 10 minutes"));
+
+    // Ended: listed first until dismissed, then the next row is chosen.
+    k.runTo(kStart + 665s);
+    QCOMPARE(rows(list, Qt::DisplayRole).at(0), QStringLiteral("(307) Benediction for Bob: all casts ended"));
+    QCOMPARE(child<QLabel>(window, "lblLastAlert")->text(),
+             QStringLiteral("Last alert: (307) Benediction for Bob: all casts ended"));
+    window->selectTimer(3);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(k.keeper->timers().find(3) == nullptr);
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(window->currentId(), TimerId{1});
+    // The buttons reach the same by their access keys (an animated click, a moment later).
+    QVERIFY(child<QPushButton>(window, "cmdCancel")->isEnabled());
+    QTest::keyClick(list, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(k.keeper->timers().find(1)->state, TimerState::Cancelled);
+    QTest::keyClick(list, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(k.keeper->timers().find(1) == nullptr);
+    // Esc closes the window; the timers run on.
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(k.keeper->timers().anyRunning());
+}
+
+void TestFrmTimers::timeLeftKey()
+{
+    Keeper k(statePath());
+    QCOMPARE(k.keeper->timeLeft(), QStringLiteral("No timer is running."));
+    (void)k.keeper->track(benedictionForAnn());
+    k.runTo(kStart + 100s);
+    QCOMPARE(k.keeper->timeLeft(),
+             QStringLiteral("(307) Benediction for Ann: recast 1 of 2 in 17 minutes 40 seconds; "
+                            "(307) Benediction for Ann: all casts end in 56 minutes 20 seconds."));
+    QSignalSpy spoken(k.announcer, &Announcer::announced);
+    k.keeper->sayTimeLeft();
+    QCOMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.at(0).at(0).toString(), k.keeper->timeLeft());
+}
+
+void TestFrmTimers::keptForTheNextStart()
+{
+    TimerId recast = 0;
+    {
+        Keeper first(statePath());
+        recast = first.keeper->track(benedictionForAnn()).first();
+        first.runTo(kStart + 1100s);  // the first warning given
+        QVERIFY(QFile::exists(statePath()));
+    }
+    // Velmora starts again 20 minutes later: the first recast came meanwhile.
+    Keeper second(statePath());
+    second.now = kStart + 2300s;
+    QCOMPARE(second.keeper->timers().timers().size(), std::size_t{2});
+    QCOMPARE(second.keeper->timers().find(recast)->spec.label, std::string("Ann"));
+    QCOMPARE(second.keeper->notice(), QStringLiteral("2 timers kept from the last run."));
+    QSignalSpy spoken(second.announcer, &Announcer::announced);
+    // The recast that came meanwhile, and the warning of the next, which has begun too.
+    QTRY_COMPARE(second.sink.alerts.size(), 2);
+    QCOMPARE(sentences(second.sink.alerts),
+             (QStringList{"(307) Benediction for Ann: recast now, 19 minutes late",
+                          "(307) Benediction for Ann: recast in 20 seconds, 40 seconds late"}));
+    QCOMPARE(spoken.at(0).at(0).toString(), QStringLiteral("2 timers kept from the last run."));
+    // It runs on as before: the second recast on time.
+    second.runTo(kStart + 2320s);
+    QCOMPARE(second.sink.alerts.last().sentence, QStringLiteral("(307) Benediction for Ann: recast now"));
+    // Nothing runs: no file.
+    second.runTo(kStart + 3480s);
+    QVERIFY(!second.keeper->timers().anyRunning());
+    QVERIFY(!QFile::exists(statePath()));
+}
+
+void TestFrmTimers::unreadableStateIsSaidOnce()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(statePath()).absolutePath()));
+    QFile file(statePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format":1,"timers":[)");
+    file.close();
+    {
+        Keeper first(statePath());
+        QCOMPARE(first.keeper->notice(),
+                 QStringLiteral("The timers kept from the last run could not be read, so they are lost."));
+        QVERIFY(first.keeper->timers().empty());
+    }
+    Keeper second(statePath());
+    QCOMPARE(second.keeper->notice(), QString());
+}
+
+void TestFrmTimers::trackFromTheMainWindow_data()
+{
+    QTest::addColumn<QString>("spell");
+    QTest::addColumn<QString>("circle");
+    QTest::addColumn<QString>("casts");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("timers");  // kind period ends warn label
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::newRow("(307) 20, 3 casts, Ann -> recast 1160 s x2 and all 3480 s, 1 min warnings")
+        << "mnuBene" << "20" << "3" << "Ann"
+        << QStringList{"recast 1160 x2 warn 60 Ann", "all 3480 x1 warn 60 Ann"}
+        << "Tracking (307) Benediction for Ann: recast 1 of 2 in 19 minutes 20 seconds; "
+           "(307) Benediction for Ann: all casts end in 58 minutes.";
+    QTest::newRow("(1619) -8, 2 casts -> 3 s and 6 s, no warning")
+        << "mnuFaithshield" << "-8" << "2" << ""
+        << QStringList{"recast 3 x1 warn 60", "all 6 x1 warn 60"}
+        << "Tracking (1619) Faith Shield: recast 1 of 1 in 3 seconds; (1619) Faith Shield: all casts end in 6 seconds.";
+    QTest::newRow("(307) 20, 0 casts -> the one cast's end")
+        << "mnuBene" << "20" << "0" << ""
+        << QStringList{"recast 1160 x1 warn 60"}
+        << "Tracking (307) Benediction: recast 1 of 1 in 19 minutes 20 seconds.";
+    // clang-format on
+}
+
+void TestFrmTimers::trackFromTheMainWindow()
+{
+    QFETCH(QString, spell);
+    QFETCH(QString, circle);
+    QFETCH(QString, casts);
+    QFETCH(QString, label);
+    QFETCH(QStringList, timers);
+    QFETCH(QString, said);
+
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QLineEdit>(&window, "txtCircle")->setText(circle);
+    child<QLineEdit>(&window, "txtCasts")->setText(casts);
+    auto* item = child<QAction>(&window, spell.toLatin1().constData());
+    QVERIFY(item != nullptr);
+    item->trigger();
+    auto* keeper = window.findChild<TimerKeeper*>();
+    QSignalSpy spoken(window.findChild<Announcer*>(), &Announcer::announced);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(qobject_cast<frmTrack*>(QApplication::activeModalWidget()) != nullptr);
+    auto* track = qobject_cast<frmTrack*>(QApplication::activeModalWidget());
+    QVERIFY(QTest::qWaitForWindowActive(track));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(track, "txtLabel"));
+    QCOMPARE(child<QCheckBox>(track, "chkAllCasts")->isEnabled(), casts != QLatin1String("0"));
+    QTest::keyClicks(QApplication::focusWidget(), label);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+    QStringList got;
+    for (const auto& timer : keeper->timers().timers()) {
+        QString line = QStringLiteral("%1 %2 x%3 warn %4")
+                           .arg(timer.spec.kind == TimerKind::Recast ? "recast" : "all")
+                           .arg(timer.spec.period)
+                           .arg(timer.spec.ends)
+                           .arg(timer.spec.warnBefore);
+        if (!timer.spec.label.empty()) {
+            line += QLatin1Char(' ') + QString::fromStdString(timer.spec.label);
+        }
+        got << line;
+    }
+    QCOMPARE(got, timers);
+    QTRY_VERIFY(!spoken.isEmpty());
+    QCOMPARE(spoken.last().at(0).toString(), said);
+    QVERIFY(QFile::exists(statePath()));
+}
+
+void TestFrmTimers::trackKeysBeforeAnyChoice()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy spoken(window.findChild<Announcer*>(), &Announcer::announced);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(spoken.count(), 2);
+    QCOMPARE(spoken.at(0).at(0).toString(), QStringLiteral("No spell has been chosen yet."));
+    QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("No timer is running."));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // Ctrl+Shift+T opens the Timers window with the focus in its list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* timers = window.findChild<frmTimers*>();
+    QVERIFY(timers != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(timers));
+    QVERIFY(child<QLabel>(timers, "lblEmpty")->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), child<QListView>(timers, "lstTimers"));
+}
+
+void TestFrmTimers::entryContextMenuTracks()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), casts->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(casts, &event);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    const QStringList last = texts.mid(texts.size() - 3);
+    QCOMPARE(last, (QStringList{"Track this cast...", "Show the timers", "Copy the last result"}));
+    QCOMPARE(menu->actions().at(texts.size() - 3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu->close();
+}
+
+QTEST_MAIN(TestFrmTimers)
+#include "test_frm_timers.moc"

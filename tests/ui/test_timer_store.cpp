@@ -1,0 +1,234 @@
+// Timers kept across a restart: the file's round trip, that it exists only while
+// a timer runs, and that a damaged or hostile file is read as nothing worse than
+// "could not be read".
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/timers/timer_store.h"
+
+using namespace std::chrono_literals;
+using velmora::ui::cleanLabel;
+using velmora::ui::LoadedTimers;
+using velmora::ui::Timer;
+using velmora::ui::TimerKind;
+using velmora::ui::TimerList;
+using velmora::ui::timersFromJson;
+using velmora::ui::TimerSpec;
+using velmora::ui::TimerState;
+using velmora::ui::timersToJson;
+using velmora::ui::TimerStore;
+using velmora::ui::TimerTime;
+
+namespace {
+
+const TimerTime kStart{1798149600123ms};
+
+// One timer as the file holds it, with `changes` written over it (null: left out).
+QByteArray fileWith(const QJsonObject& changes, int copies = 1)
+{
+    QJsonObject timer{{"id", 1},        {"spell", 11},     {"label", "Ann"},    {"kind", "recast"},
+                      {"period", 1160}, {"ends", 2},       {"warn", 60},        {"started", 1798149600123.0},
+                      {"end", 1},       {"warned", false}, {"state", "running"}};
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (it.value().isNull()) {
+            timer.remove(it.key());
+        } else {
+            timer.insert(it.key(), it.value());
+        }
+    }
+    QJsonArray timers;
+    for (int copy = 0; copy < copies; ++copy) {
+        timers.append(timer);
+    }
+    return QJsonDocument(QJsonObject{{"format", 1}, {"timers", timers}}).toJson();
+}
+
+}  // namespace
+
+class TestTimerStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void fileOnlyWhileATimerRuns();
+    void damagedFiles_data();
+    void damagedFiles();
+    void notAPlainFile();
+    void labelsAreCleaned_data();
+    void labelsAreCleaned();
+};
+
+void TestTimerStore::roundTrip()
+{
+    TimerList timers;
+    TimerSpec recast{11, "Ann \u00e9\u2603 \U0001F9D9", TimerKind::Recast, 1160, 2, 60};
+    TimerSpec all{43, "", TimerKind::AllCasts, 6, 1, 0};
+    TimerSpec longest{5, "x", TimerKind::AllCasts, velmora::ui::kLongestTimerSeconds, 1, 60};
+    const auto first = timers.add(recast, kStart);
+    (void)timers.add(all, kStart);
+    const auto third = timers.add(longest, kStart);
+    (void)timers.advance(kStart + 1100s);  // recast warned, all ended
+    QVERIFY(timers.cancel(third));
+    QVERIFY(timers.find(first)->warned);
+
+    const LoadedTimers loaded = timersFromJson(timersToJson(timers));
+    QVERIFY(!loaded.unreadable);
+    QCOMPARE(loaded.leftOut, 0);
+    QCOMPARE(loaded.timers.size(), timers.timers().size());
+    for (std::size_t i = 0; i < loaded.timers.size(); ++i) {
+        QVERIFY2(loaded.timers[i] == timers.timers()[i], qPrintable(QString::number(i)));
+    }
+    QCOMPARE(loaded.timers[1].state, TimerState::Ended);
+    QCOMPARE(loaded.timers[2].state, TimerState::Cancelled);
+}
+
+void TestTimerStore::fileOnlyWhileATimerRuns()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath(QStringLiteral("state/velmora/timers.json"));
+    const TimerStore store(path);
+    TimerList timers;
+    const auto id = timers.add({11, "Ann", TimerKind::AllCasts, 60, 1, 0}, kStart);
+    QVERIFY(store.save(timers));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & (QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
+    QCOMPARE(store.load().timers.size(), std::size_t{1});
+    // Written whole each time: no temporary file stays beside it.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"timers.json"});
+
+    (void)timers.advance(kStart + 60s);  // ended: listed, but nothing runs
+    QVERIFY(store.save(timers));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(timers.restart(id, kStart + 100s));
+    QVERIFY(store.save(timers));
+    QVERIFY(timers.cancel(id));
+    QVERIFY(store.save(timers));
+    QVERIFY(!QFileInfo::exists(path));
+    const LoadedTimers none = store.load();
+    QVERIFY(none.timers.empty());
+    QVERIFY(!none.unreadable);
+}
+
+void TestTimerStore::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("leftOut");
+
+    const auto with = [](const char* key, const QJsonValue& value) {
+        return fileWith(QJsonObject{{key, value}});
+    };
+    // clang-format off
+    QTest::newRow("as written -> kept")            << fileWith({})                      << false << 1 << 0;
+    QTest::newRow("empty -> unreadable")           << QByteArray()                      << true  << 0 << 0;
+    QTest::newRow("not JSON -> unreadable")        << QByteArray("\x00\xff{timers")     << true  << 0 << 0;
+    QTest::newRow("cut short -> unreadable")       << fileWith({}).left(60)             << true  << 0 << 0;
+    QTest::newRow("a list at the top -> unreadable") << QByteArray("[1,2]")             << true  << 0 << 0;
+    QTest::newRow("format 2 -> unreadable")        << QByteArray(R"({"format":2,"timers":[]})") << true << 0 << 0;
+    QTest::newRow("timers not a list -> unreadable") << QByteArray(R"({"format":1,"timers":{}})") << true << 0 << 0;
+    QTest::newRow("501 timers -> unreadable")      << fileWith({}, 501)                 << true  << 0 << 0;
+    QTest::newRow("the same id twice -> one kept") << fileWith({}, 2)                   << false << 1 << 1;
+    QTest::newRow("spell 99 -> left out")          << with("spell", 99)                 << false << 0 << 1;
+    QTest::newRow("period 1.5 -> left out")        << with("period", 1.5)               << false << 0 << 1;
+    QTest::newRow("period as text -> left out")    << with("period", "1160")            << false << 0 << 1;
+    QTest::newRow("period 1e300 -> left out")      << with("period", 1e300)             << false << 0 << 1;
+    QTest::newRow("period 0 -> left out")          << with("period", 0)                 << false << 0 << 1;
+    QTest::newRow("no period -> left out")         << with("period", QJsonValue::Null)    << false << 0 << 1;
+    QTest::newRow("2^31 ends -> left out")         << with("ends", 2147483648.0)        << false << 0 << 1;
+    QTest::newRow("end 3 of 2 -> left out")        << with("end", 3)                    << false << 0 << 1;
+    QTest::newRow("started before 1970 -> left out") << with("started", -1)             << false << 0 << 1;
+    QTest::newRow("started in 2200 -> left out")   << with("started", 7258118400000.0)  << false << 0 << 1;
+    QTest::newRow("unknown state -> left out")     << with("state", "paused")           << false << 0 << 1;
+    QTest::newRow("unknown kind -> left out")      << with("kind", "forever")           << false << 0 << 1;
+    QTest::newRow("label a list -> left out")      << with("label", QJsonArray{"Ann"})  << false << 0 << 1;
+    QTest::newRow("warned a number -> left out")   << with("warned", 1)                 << false << 0 << 1;
+    QTest::newRow("id 0 -> left out")              << with("id", 0)                     << false << 0 << 1;
+    QTest::newRow("a timer that is a number -> left out")
+        << QByteArray(R"({"format":1,"timers":[7]})")                                   << false << 0 << 1;
+    QTest::newRow("a description of its own -> ignored, the spell's is used")
+        << with("description", "rm -rf")                                                << false << 1 << 0;
+    // clang-format on
+}
+
+void TestTimerStore::damagedFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, unreadable);
+    QFETCH(int, kept);
+    QFETCH(int, leftOut);
+    const LoadedTimers loaded = timersFromJson(file);
+    QCOMPARE(loaded.unreadable, unreadable);
+    QCOMPARE(static_cast<int>(loaded.timers.size()), kept);
+    QCOMPARE(loaded.leftOut, leftOut);
+    // What is kept can run: the list takes it back as it is.
+    TimerList timers;
+    for (const Timer& timer : loaded.timers) {
+        QVERIFY(timers.restore(timer));
+    }
+}
+
+void TestTimerStore::notAPlainFile()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // A folder in the file's place.
+    const QString folder = home.filePath(QStringLiteral("folder.json"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(TimerStore(folder).load().unreadable);
+    // A FIFO would block a reader forever.
+    const QString fifo = home.filePath(QStringLiteral("fifo.json"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(TimerStore(fifo).load().unreadable);
+    // Far larger than any list of timers.
+    const QString large = home.filePath(QStringLiteral("large.json"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fileWith({}).leftJustified(qsizetype{300} * 1024, ' '));
+    file.close();
+    QVERIFY(TimerStore(large).load().unreadable);
+    // A link to nowhere.
+    const QString dangling = home.filePath(QStringLiteral("dangling.json"));
+    QVERIFY(QFile::link(home.filePath(QStringLiteral("nowhere")), dangling));
+    QVERIFY(TimerStore(dangling).load().unreadable);
+}
+
+void TestTimerStore::labelsAreCleaned_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("plain -> unchanged")                   << "Ann"                   << "Ann";
+    QTest::newRow("blanks around -> trimmed")             << "  Ann  "               << "Ann";
+    QTest::newRow("line break and tab -> blanks")         << "Ann\nBob\tC"           << "Ann Bob C";
+    QTest::newRow("escape sequence -> its control gone")  << "\x1b[2JAnn"            << "[2JAnn";
+    QTest::newRow("bidi override -> blank")               << "Ann\u202eboB"          << "Ann boB";
+    QTest::newRow("line separator -> blank")              << "Ann\u2028Bob"          << "Ann Bob";
+    QTest::newRow("150 letters -> 100")                   << QString(150, 'a')       << QString(100, 'a');
+    QTest::newRow("cut through a pair -> no half character")
+        << QString(99, 'a') + QString::fromUtf8("\U0001F9D9")                          << QString(99, 'a');
+    // clang-format on
+}
+
+void TestTimerStore::labelsAreCleaned()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+    QCOMPARE(cleanLabel(label), expected);
+}
+
+QTEST_APPLESS_MAIN(TestTimerStore)
+#include "test_timer_store.moc"

@@ -1,0 +1,240 @@
+#include "ui/timers/frm_timers.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/announcer.h"
+#include "ui/timers/timer_keeper.h"
+#include "ui/timers/timer_words.h"
+#include "ui/timers/timers_model.h"
+#include "ui/window_font.h"
+
+namespace velmora::ui {
+
+frmTimers::frmTimers(TimerKeeper* keeper, QWidget* parent)
+    : QWidget(parent, Qt::Window), keeper_(keeper), announcer_(new Announcer(this))
+{
+    setObjectName(QStringLiteral("frmTimers"));
+    //: The title of the window that lists the tracked timers.
+    setWindowTitle(tr("Velmora Timers"));
+    setFont(windowFont());
+    createControls();
+    createActions();
+    connect(keeper_, &TimerKeeper::changed, this, &frmTimers::refresh);
+    connect(keeper_, &TimerKeeper::noticeChanged, this, &frmTimers::showNotice);
+    connect(keeper_, &TimerKeeper::ticked, lstTimers->viewport(), qOverload<>(&QWidget::update));
+    connect(keeper_, &TimerKeeper::alerted, this, [this](const TimerAlert& alert) {
+        //: The last alert, under the list of timers; %1 is its sentence.
+        lblLastAlert->setText(tr("Last alert: %1").arg(alert.sentence));
+    });
+    showNotice(keeper_->notice());
+    refresh();
+    resize(440, 280);
+}
+
+void frmTimers::createControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    lblNotice = new QLabel(this);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setWordWrap(true);
+    lblNotice->hide();
+    layout->addWidget(lblNotice);
+
+    //: The caption above the list of timers; the ampersand marks its access key.
+    lblTimers = new QLabel(tr("&Timers, the soonest first:"), this);
+    lblTimers->setObjectName(QStringLiteral("lblTimers"));
+    layout->addWidget(lblTimers);
+
+    model_ = new TimersModel(keeper_, this);
+    lstTimers = new QListView(this);
+    lstTimers->setObjectName(QStringLiteral("lstTimers"));
+    //: What a screen reader calls the list of timers.
+    lstTimers->setAccessibleName(tr("Timers"));
+    lstTimers->setModel(model_);
+    lstTimers->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTimers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTimers->setUniformItemSizes(true);
+    lblTimers->setBuddy(lstTimers);
+    layout->addWidget(lstTimers, 1);
+
+    //: Shown under the empty list while no timer is tracked.
+    lblEmpty =
+        new QLabel(tr("No timers. Choose a spell in the main window, then press Ctrl+T to track it."), this);
+    lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    lblEmpty->setWordWrap(true);
+    layout->addWidget(lblEmpty);
+
+    lblLastAlert = new QLabel(this);
+    lblLastAlert->setObjectName(QStringLiteral("lblLastAlert"));
+    lblLastAlert->setWordWrap(true);
+    if (!keeper_->lastAlert().isEmpty()) {
+        lblLastAlert->setText(tr("Last alert: %1").arg(keeper_->lastAlert()));
+    }
+    layout->addWidget(lblLastAlert);
+
+    auto* buttons = new QHBoxLayout;
+    //: Stops the chosen running timer (it stays listed); the ampersand marks the access key.
+    cmdCancel = new QPushButton(tr("&Cancel Timer"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    //: Starts the chosen timer again from now.
+    cmdRestart = new QPushButton(tr("&Restart"), this);
+    cmdRestart->setObjectName(QStringLiteral("cmdRestart"));
+    //: Takes an ended or cancelled timer off the list.
+    cmdDismiss = new QPushButton(tr("&Dismiss"), this);
+    cmdDismiss->setObjectName(QStringLiteral("cmdDismiss"));
+    //: Closes the Timers window; the timers go on running.
+    cmdClose = new QPushButton(tr("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : {cmdCancel, cmdRestart, cmdDismiss, cmdClose}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTimers::cancelCurrent);
+    connect(cmdRestart, &QPushButton::clicked, this, &frmTimers::restartCurrent);
+    connect(cmdDismiss, &QPushButton::clicked, this, &frmTimers::dismissCurrent);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(lstTimers->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmTimers::updateButtons);
+}
+
+void frmTimers::createActions()
+{
+    const auto shortcut = [this](const char* name, const QKeySequence& keys, void (frmTimers::*slot)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    shortcut("actDeleteTimer", QKeySequence(Qt::Key_Delete), &frmTimers::deleteCurrent);
+    shortcut("actRestartTimer", QKeySequence(Qt::CTRL | Qt::Key_R), &frmTimers::restartCurrent);
+    auto* closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("actCloseTimers"));
+    closeWindow->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
+    auto* timeLeft = new QAction(this);
+    timeLeft->setObjectName(QStringLiteral("actTimeLeft"));
+    timeLeft->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    connect(timeLeft, &QAction::triggered, keeper_, &TimerKeeper::sayTimeLeft);
+    addAction(timeLeft);
+}
+
+TimerId frmTimers::currentId() const
+{
+    return model_->idAt(lstTimers->currentIndex().row());
+}
+
+void frmTimers::selectTimer(TimerId id)
+{
+    const int row = model_->rowOf(id);
+    if (row >= 0) {
+        lstTimers->setCurrentIndex(model_->index(row));
+    }
+}
+
+void frmTimers::focusList()
+{
+    if (!lstTimers->currentIndex().isValid() && model_->rowCount() > 0) {
+        lstTimers->setCurrentIndex(model_->index(0));
+    }
+    lstTimers->setFocus(Qt::OtherFocusReason);
+}
+
+// The chosen timer stays chosen wherever the new order puts it; a dismissed one
+// leaves the choice on the row that takes its place.
+void frmTimers::refresh()
+{
+    const TimerId current = currentId();
+    const int oldRow = lstTimers->currentIndex().row();
+    model_->refresh();
+    const int row = model_->rowOf(current);
+    const int count = model_->rowCount();
+    if (count > 0) {
+        const int chosen = row >= 0 ? row : std::clamp(oldRow, 0, count - 1);
+        lstTimers->setCurrentIndex(model_->index(chosen));
+    }
+    lblEmpty->setVisible(count == 0);
+    updateButtons();
+}
+
+void frmTimers::showNotice(const QString& notice)
+{
+    lblNotice->setText(notice);
+    lblNotice->setVisible(!notice.isEmpty());
+    if (!notice.isEmpty() && isActiveWindow()) {
+        announcer_->now(notice);
+    }
+}
+
+void frmTimers::updateButtons()
+{
+    const Timer* timer = keeper_->timers().find(currentId());
+    const bool running = timer != nullptr && timer->state == TimerState::Running;
+    cmdCancel->setEnabled(running);
+    cmdRestart->setEnabled(timer != nullptr);
+    cmdDismiss->setEnabled(timer != nullptr && !running);
+}
+
+void frmTimers::cancelCurrent()
+{
+    const TimerId id = currentId();
+    const Timer* timer = keeper_->timers().find(id);
+    if (timer != nullptr && keeper_->cancel(id)) {
+        //: Said when the user cancels a timer; %1 is its name.
+        announcer_->now(tr("Cancelled: %1").arg(TimerWords::title(keeper_->timers().find(id)->spec)));
+    }
+    focusList();
+}
+
+void frmTimers::restartCurrent()
+{
+    const TimerId id = currentId();
+    if (keeper_->restart(id)) {
+        const Timer* timer = keeper_->timers().find(id);
+        //: Said when the user restarts a timer; %1 is how it now stands in the list.
+        announcer_->now(tr("Restarted: %1").arg(TimerWords::row(*timer, keeper_->now(), true)));
+    }
+    focusList();
+}
+
+void frmTimers::dismissCurrent()
+{
+    const TimerId id = currentId();
+    const Timer* timer = keeper_->timers().find(id);
+    if (timer == nullptr) {
+        return;
+    }
+    const QString title = TimerWords::title(timer->spec);
+    if (keeper_->dismiss(id)) {
+        //: Said when the user takes a timer off the list; %1 is its name.
+        announcer_->now(tr("Dismissed: %1").arg(title));
+    }
+    focusList();
+}
+
+void frmTimers::deleteCurrent()
+{
+    const Timer* timer = keeper_->timers().find(currentId());
+    if (timer == nullptr) {
+        return;
+    }
+    if (timer->state == TimerState::Running) {
+        cancelCurrent();
+    } else {
+        dismissCurrent();
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,121 @@
+#include "ui/timers/frm_track.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/catalogue.h"
+#include "ui/timers/timer_store.h"
+#include "ui/timers/timer_words.h"
+#include "ui/window_font.h"
+
+namespace velmora::ui {
+namespace {
+
+QSpinBox* warnMinutes(const char* name, QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(0, 9999);
+    spin->setValue(1);
+    //: The warning's minutes box at 0: no warning before the end.
+    spin->setSpecialValueText(frmTrack::tr("No warning"));
+    //: After the number of minutes of a warning ("1 min before").
+    spin->setSuffix(frmTrack::tr(" min before"));
+    return spin;
+}
+
+}  // namespace
+
+frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(parent), request_(request)
+{
+    setObjectName(QStringLiteral("frmTrack"));
+    //: The title of the window that starts timers for a cast.
+    setWindowTitle(tr("Track a Cast"));
+    setFont(windowFont());
+    auto* layout = new QVBoxLayout(this);
+
+    const std::string_view description = spellRule(request.spellIndex).description;
+    const QString spell = QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()));
+    QString cast = spell;
+    if (request.perCast > 0) {
+        //: The cast to track: the spell (%1) and the length of one cast in words (%2).
+        cast = tr("%1, %2 a cast").arg(spell, TimerWords::duration(request.perCast));
+    }
+    if (request.allCasts > 0) {
+        //: Added to the cast to track: the time of all casts in words (%2).
+        cast = tr("%1, %2 in all").arg(cast, TimerWords::duration(request.allCasts));
+    }
+    lblCast = new QLabel(cast, this);
+    lblCast->setObjectName(QStringLiteral("lblCast"));
+    lblCast->setWordWrap(true);
+    layout->addWidget(lblCast);
+
+    auto* form = new QFormLayout;
+    txtLabel = new QLineEdit(this);
+    txtLabel->setObjectName(QStringLiteral("txtLabel"));
+    txtLabel->setMaxLength(kLongestLabel);
+    //: What a screen reader calls the label field: an optional target or character name.
+    txtLabel->setAccessibleName(tr("Label, a target or character (optional)"));
+    //: The caption of the optional label; the ampersand marks the access key.
+    form->addRow(tr("&Label (target or character):"), txtLabel);
+
+    const bool severalCasts =
+        request.perCast > 0 && (request.allCasts == 0 || request.allCasts > request.perCast);
+    //: Whether to be told at the end of each cast; the ampersand marks the access key.
+    chkRecast = new QCheckBox(tr("&Recast at the end of each cast"), this);
+    chkRecast->setObjectName(QStringLiteral("chkRecast"));
+    chkRecast->setChecked(severalCasts);
+    chkRecast->setEnabled(severalCasts);
+    spnRecastWarn = warnMinutes("spnRecastWarn", this);
+    form->addRow(chkRecast);
+    //: The caption of the warning before each recast.
+    form->addRow(tr("&Warning before each recast:"), spnRecastWarn);
+
+    //: Whether to be told when all casts have ended; the ampersand marks the access key.
+    chkAllCasts = new QCheckBox(tr("&End of all casts"), this);
+    chkAllCasts->setObjectName(QStringLiteral("chkAllCasts"));
+    chkAllCasts->setChecked(request.allCasts > 0);
+    chkAllCasts->setEnabled(request.allCasts > 0);
+    spnAllWarn = warnMinutes("spnAllWarn", this);
+    form->addRow(chkAllCasts);
+    //: The caption of the warning before the end of all casts.
+    form->addRow(tr("Warnin&g before the end:"), spnAllWarn);
+    layout->addLayout(form);
+
+    spnRecastWarn->setEnabled(chkRecast->isChecked());
+    spnAllWarn->setEnabled(chkAllCasts->isChecked());
+    connect(chkRecast, &QCheckBox::toggled, spnRecastWarn, &QWidget::setEnabled);
+    connect(chkAllCasts, &QCheckBox::toggled, spnAllWarn, &QWidget::setEnabled);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("cmdTrackButtons"));
+    //: The button that starts the timers.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Track"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdTrack"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    //: The button that closes the window without starting a timer (Esc).
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    txtLabel->setFocus();
+}
+
+TrackRequest frmTrack::request() const
+{
+    TrackRequest request = request_;
+    request.label = txtLabel->text();
+    request.recast = chkRecast->isChecked();
+    request.recastWarnMinutes = spnRecastWarn->value();
+    request.allEnd = chkAllCasts->isChecked();
+    request.allWarnMinutes = spnAllWarn->value();
+    return request;
+}
+
+}  // namespace velmora::ui

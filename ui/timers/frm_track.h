@@ -1,0 +1,40 @@
+#pragma once
+// frmTrack, the small window that Ctrl+T opens after a result: which timers to
+// start for the cast just computed (a reminder at the end of each cast, the end
+// of all casts), a warning some minutes before each, and a label (a target or a
+// character) so that the same spell on two targets gives two timers.
+//
+// The label field has the focus and Enter tracks, so Ctrl+T and Enter track the
+// cast with a warning one minute before each end.
+
+#include <QDialog>
+
+#include "ui/timers/timer_keeper.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace velmora::ui {
+
+class frmTrack : public QDialog {
+    Q_OBJECT
+
+public:
+    // `request` holds the spell and its seconds; the window fills in the rest.
+    frmTrack(const TrackRequest& request, QWidget* parent);
+
+    [[nodiscard]] TrackRequest request() const;
+
+private:
+    TrackRequest request_;
+    QLabel* lblCast = nullptr;
+    QLineEdit* txtLabel = nullptr;
+    QCheckBox* chkRecast = nullptr;
+    QSpinBox* spnRecastWarn = nullptr;
+    QCheckBox* chkAllCasts = nullptr;
+    QSpinBox* spnAllWarn = nullptr;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,290 @@
+#include "ui/timers/timer_keeper.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/announcer.h"
+#include "ui/timers/announcer_alerts.h"
+#include "ui/timers/frm_timers.h"
+#include "ui/timers/timer_words.h"
+
+namespace velmora::ui {
+namespace {
+
+using std::chrono::milliseconds;
+
+// At least one wake a second while a timer runs: a suspended machine's monotonic
+// clock stands still, so a longer wait would wake late by the time it slept.
+constexpr long long kLongestWaitMs = 1000;
+// A warning of more minutes than this is no warning anyone waits for.
+constexpr int kMostWarnMinutes = 100000;
+
+long long warnSeconds(int minutes)
+{
+    return static_cast<long long>(std::clamp(minutes, 0, kMostWarnMinutes)) * 60;
+}
+
+}  // namespace
+
+std::vector<TimerSpec> timerSpecs(const TrackRequest& request)
+{
+    TimerSpec base;
+    base.spellIndex = request.spellIndex;
+    base.label = cleanLabel(request.label).toStdString();
+    std::vector<TimerSpec> specs;
+    if (request.recast && request.perCast > 0) {
+        TimerSpec recast = base;
+        recast.kind = TimerKind::Recast;
+        recast.period = request.perCast;
+        recast.warnBefore = warnSeconds(request.recastWarnMinutes);
+        // The ends strictly before the end of all casts, which has a timer of its own.
+        const long long ends = request.allCasts > 0 ? (request.allCasts - 1) / request.perCast : 1;
+        recast.ends = static_cast<int>(std::min<long long>(ends, 2147483647));
+        if (recast.ends > 0 && isValid(recast)) {
+            specs.push_back(recast);
+        }
+    }
+    if (request.allEnd && request.allCasts > 0) {
+        TimerSpec all = base;
+        all.kind = TimerKind::AllCasts;
+        all.period = request.allCasts;
+        all.warnBefore = warnSeconds(request.allWarnMinutes);
+        if (isValid(all)) {
+            specs.push_back(all);
+        }
+    }
+    return specs;
+}
+
+TimerTime TimerKeeper::systemNow()
+{
+    return std::chrono::time_point_cast<milliseconds>(std::chrono::system_clock::now());
+}
+
+TimerKeeper::TimerKeeper(QWidget* window, Announcer* announcer, const QString& statePath, Clock clock)
+    : QObject(window), window_(window), announcer_(announcer), clock_(std::move(clock)), store_(statePath),
+      wake_(new QTimer(this)),
+      spoken_(std::make_unique<AnnouncerAlerts>([this] { return currentAnnouncer(); }))
+{
+    wake_->setSingleShot(true);
+    wake_->setTimerType(Qt::PreciseTimer);
+    connect(wake_, &QTimer::timeout, this, &TimerKeeper::check);
+    // Desktop notifications plug in here.
+    restoreKept();
+}
+
+TimerKeeper::~TimerKeeper() = default;
+
+void TimerKeeper::addAlerts(TimerAlerts* sink)
+{
+    if (sink != nullptr && std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) {
+        sinks_.push_back(sink);
+    }
+}
+
+void TimerKeeper::restoreKept()
+{
+    const LoadedTimers loaded = store_.load();
+    int kept = 0;
+    for (const Timer& timer : loaded.timers) {
+        kept += timers_.restore(timer) ? 1 : 0;
+    }
+    QStringList notes;
+    if (loaded.unreadable) {
+        //: The file that keeps the timers from one run of Velmora to the next was damaged.
+        notes << tr("The timers kept from the last run could not be read, so they are lost.");
+        // Said once: the next start should not say it again.
+        if (QFileInfo(store_.path()).isFile()) {
+            QFile::remove(store_.path());
+        }
+    }
+    if (kept > 0) {
+        notes << (kept == 1 ? tr("1 timer kept from the last run.")
+                            : tr("%1 timers kept from the last run.").arg(kept));
+    }
+    if (loaded.leftOut > 0) {
+        notes << (loaded.leftOut == 1
+                      ? tr("1 kept timer could not be read and is lost.")
+                      : tr("%1 kept timers could not be read and are lost.").arg(loaded.leftOut));
+    }
+    notice_ = notes.join(QLatin1Char(' '));
+    if (!timers_.empty() || loaded.unreadable) {
+        // Once the window is up: what came while Velmora was closed is given late.
+        QTimer::singleShot(0, this, [this] {
+            if (!notice_.isEmpty()) {
+                announcer_->now(notice_);
+            }
+            check();
+        });
+    }
+}
+
+QList<TimerId> TimerKeeper::track(const TrackRequest& request)
+{
+    QList<TimerId> ids;
+    const TimerTime started = clock_();
+    for (const TimerSpec& spec : timerSpecs(request)) {
+        if (const TimerId id = timers_.add(spec, started)) {
+            ids << id;
+        }
+    }
+    if (!ids.isEmpty()) {
+        changedNow();
+        schedule();
+    }
+    return ids;
+}
+
+bool TimerKeeper::cancel(TimerId id)
+{
+    if (!timers_.cancel(id)) {
+        return false;
+    }
+    withdraw(id);
+    changedNow();
+    schedule();
+    return true;
+}
+
+bool TimerKeeper::restart(TimerId id)
+{
+    if (!timers_.restart(id, clock_())) {
+        return false;
+    }
+    withdraw(id);
+    changedNow();
+    schedule();
+    return true;
+}
+
+bool TimerKeeper::dismiss(TimerId id)
+{
+    if (!timers_.dismiss(id)) {
+        return false;
+    }
+    withdraw(id);
+    changedNow();
+    return true;
+}
+
+void TimerKeeper::withdraw(TimerId id)
+{
+    for (TimerAlerts* sink : sinks_) {
+        sink->withdraw(id);
+    }
+}
+
+QString TimerKeeper::timeLeft() const
+{
+    return TimerWords::timeLeft(timers_, clock_());
+}
+
+void TimerKeeper::sayTimeLeft()
+{
+    currentAnnouncer()->now(timeLeft());
+}
+
+void TimerKeeper::check()
+{
+    const std::vector<TimerEvent> events = timers_.advance(clock_());
+    for (const TimerEvent& event : events) {
+        const Timer* timer = timers_.find(event.id);
+        TimerAlert alert;
+        alert.timerId = event.id;
+        alert.kind = event.kind;
+        alert.title = TimerWords::title(timer->spec);
+        alert.sentence = TimerWords::alert(*timer, event);
+        alert.late = event.late > kLateAfter;
+        lastAlert_ = alert.sentence;
+        for (TimerAlerts* sink : sinks_) {
+            sink->alert(alert);
+        }
+        spoken_->alert(alert);
+        if (desktopMissing_) {
+            // Shown where the user can see it, without taking the keyboard away.
+            frmTimers* shown = timersWindow();
+            shown->setAttribute(Qt::WA_ShowWithoutActivating, !shown->isVisible());
+            shown->show();
+            shown->raise();
+        }
+        emit alerted(alert);
+    }
+    if (!events.empty()) {
+        changedNow();
+    }
+    schedule();
+    emit ticked();
+}
+
+void TimerKeeper::changedNow()
+{
+    store_.save(timers_);
+    emit changed();
+}
+
+void TimerKeeper::schedule()
+{
+    const std::optional<TimerTime> next = timers_.nextEvent();
+    if (!next) {
+        wake_->stop();
+        return;
+    }
+    const TimerTime now = clock_();
+    long long wait = std::clamp<long long>((*next - now).count(), 0, kLongestWaitMs);
+    // While the list is on screen, its soonest time left changes on the second.
+    if (timersWindow_ != nullptr && timersWindow_->isVisible()) {
+        for (const Timer& timer : timers_.ordered()) {
+            if (timer.state == TimerState::Running) {
+                const long long toSecond = (timer.due() - now).count() % 1000;
+                wait = std::min(wait, toSecond > 0 ? toSecond : kLongestWaitMs);
+                break;
+            }
+        }
+    }
+    wake_->start(static_cast<int>(wait));
+}
+
+void TimerKeeper::desktopAlertsUnavailable()
+{
+    if (desktopMissing_) {
+        return;
+    }
+    desktopMissing_ = true;
+    //: Shown once in the Timers window when the desktop shows no notifications.
+    const QString missing = tr("Desktop notifications are not available: alerts are shown and spoken here.");
+    notice_ = notice_.isEmpty() ? missing : notice_ + QLatin1Char(' ') + missing;
+    emit noticeChanged(notice_);
+}
+
+Announcer* TimerKeeper::currentAnnouncer() const
+{
+    if (timersWindow_ != nullptr && timersWindow_->isActiveWindow()) {
+        return timersWindow_->announcer();
+    }
+    return announcer_;
+}
+
+frmTimers* TimerKeeper::timersWindow()
+{
+    if (timersWindow_ == nullptr) {
+        timersWindow_ = new frmTimers(this, window_);
+    }
+    return timersWindow_;
+}
+
+void TimerKeeper::showTimersWindow()
+{
+    frmTimers* shown = timersWindow();
+    shown->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+    shown->focusList();
+    schedule();
+}
+
+}  // namespace velmora::ui

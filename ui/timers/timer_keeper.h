@@ -1,0 +1,130 @@
+#pragma once
+// Runs the tracked timers for the main window: starts them, gives their warnings
+// and ends to every alert sink at their time, keeps them in the state file while
+// one runs, and owns the Timers window.
+//
+// One single-shot timer of the event loop wakes the keeper at the next warning or
+// end, and at least once a second while a timer runs. Each wake compares the
+// deadlines with the wall clock, so an alert is never late by more than a wake:
+// a machine that slept (whose monotonic clock stood still) is caught within a
+// second of waking, and what came meanwhile is given at once, said as late.
+//
+// The clock is a parameter, so that tests move time by hand and call check().
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "ui/timers/timer_alerts.h"
+#include "ui/timers/timer_list.h"
+#include "ui/timers/timer_store.h"
+
+class QTimer;
+class QWidget;
+
+namespace velmora::ui {
+
+class Announcer;
+class AnnouncerAlerts;
+class frmTimers;
+
+// What the user chose to track of one cast.
+struct TrackRequest {
+    int spellIndex = 0;
+    QString label;
+    long long perCast = 0;   // seconds of one cast; 0 for none
+    long long allCasts = 0;  // seconds of all casts; 0 for none
+    bool recast = true;      // a reminder at the end of each cast but the last
+    int recastWarnMinutes = 1;
+    bool allEnd = true;  // a timer for the end of all casts
+    int allWarnMinutes = 1;
+};
+
+// The timers a request gives: a recast timer when more than one cast ends before
+// the last, and one for the end of all casts. With no total (no casts typed) the
+// one cast's end is tracked as a recast.
+[[nodiscard]] std::vector<TimerSpec> timerSpecs(const TrackRequest& request);
+
+class TimerKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<TimerTime()>;
+
+    [[nodiscard]] static TimerTime systemNow();
+
+    // Belongs to `window`, whose announcer speaks the alerts while the user is in
+    // it. Takes back the timers kept in `statePath`.
+    TimerKeeper(QWidget* window, Announcer* announcer, const QString& statePath = TimerStore::defaultPath(),
+                Clock clock = &TimerKeeper::systemNow);
+    ~TimerKeeper() override;
+    TimerKeeper(const TimerKeeper&) = delete;
+    TimerKeeper& operator=(const TimerKeeper&) = delete;
+    TimerKeeper(TimerKeeper&&) = delete;
+    TimerKeeper& operator=(TimerKeeper&&) = delete;
+
+    // Another place for the alerts; not owned.
+    void addAlerts(TimerAlerts* sink);
+
+    // Starts the request's timers; returns their ids (none when nothing can be tracked).
+    QList<TimerId> track(const TrackRequest& request);
+    bool cancel(TimerId id);
+    bool restart(TimerId id);
+    bool dismiss(TimerId id);
+
+    [[nodiscard]] const TimerList& timers() const { return timers_; }
+    [[nodiscard]] TimerTime now() const { return clock_(); }
+    // What the time-left key says.
+    [[nodiscard]] QString timeLeft() const;
+    void sayTimeLeft();
+    // A note about the timers themselves (kept from the last run, unreadable state
+    // file, no desktop notifications), or empty.
+    [[nodiscard]] const QString& notice() const { return notice_; }
+    [[nodiscard]] const QString& lastAlert() const { return lastAlert_; }
+
+    // The Timers window, made when first asked for.
+    frmTimers* timersWindow();
+    void showTimersWindow();
+
+    // Gives what has come by now, saves, and sets the next wake.
+    void check();
+
+    // The desktop has no notification service: the Timers window says so, once,
+    // and comes to the front at each alert from then on.
+    void desktopAlertsUnavailable();
+
+signals:
+    void alerted(const velmora::ui::TimerAlert& alert);
+    // A timer was added, removed or changed its state or its next end.
+    void changed();
+    void noticeChanged(const QString& notice);
+    // Each wake, for the times left on screen.
+    void ticked();
+
+private:
+    void restoreKept();
+    void changedNow();
+    void schedule();
+    void withdraw(TimerId id);
+    [[nodiscard]] Announcer* currentAnnouncer() const;
+
+    QWidget* window_;
+    Announcer* announcer_;
+    Clock clock_;
+    TimerStore store_;
+    TimerList timers_;
+    QTimer* wake_;
+    std::unique_ptr<AnnouncerAlerts> spoken_;
+    std::vector<TimerAlerts*> sinks_;
+    QPointer<frmTimers> timersWindow_;
+    QString notice_;
+    QString lastAlert_;
+    bool desktopMissing_ = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,233 @@
+#include "ui/timers/timer_store.h"
+
+#include <cmath>
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+namespace velmora::ui {
+namespace {
+
+constexpr int kFormat = 1;
+// Far more than anyone tracks at once; a larger file is no file of ours.
+constexpr qint64 kLargestFile = qint64{256} * 1024;
+constexpr qsizetype kMostTimers = 500;
+
+QString kindName(TimerKind kind)
+{
+    return kind == TimerKind::Recast ? QStringLiteral("recast") : QStringLiteral("all-casts");
+}
+
+QString stateName(TimerState state)
+{
+    switch (state) {
+    case TimerState::Running: return QStringLiteral("running");
+    case TimerState::Ended: return QStringLiteral("ended");
+    case TimerState::Cancelled: return QStringLiteral("cancelled");
+    }
+    return {};
+}
+
+// A whole number held exactly by a JSON number, from `least` to `most`.
+std::optional<long long> whole(const QJsonValue& value, long long least, long long most)
+{
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!(number >= static_cast<double>(least) && number <= static_cast<double>(most))
+        || std::floor(number) != number) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(number);
+}
+
+std::optional<Timer> timerFrom(const QJsonObject& object)
+{
+    const auto id = whole(object.value(QLatin1String("id")), 1, kLongestTimerSeconds);
+    const auto spell = whole(object.value(QLatin1String("spell")), 0, 1000);
+    const auto period = whole(object.value(QLatin1String("period")), 1, kLongestTimerSeconds);
+    const auto ends = whole(object.value(QLatin1String("ends")), 1, 2147483647);
+    const auto warn = whole(object.value(QLatin1String("warn")), 0, kLongestTimerSeconds);
+    const auto started = whole(object.value(QLatin1String("started")), 0, kLongestTimerSeconds);
+    const auto end = whole(object.value(QLatin1String("end")), 1, 2147483647);
+    const QJsonValue label = object.value(QLatin1String("label"));
+    const QJsonValue warned = object.value(QLatin1String("warned"));
+    const QString kind = object.value(QLatin1String("kind")).toString();
+    const QString state = object.value(QLatin1String("state")).toString();
+    if (!id || !spell || !period || !ends || !warn || !started || !end || !label.isString()
+        || !warned.isBool()) {
+        return std::nullopt;
+    }
+    Timer timer;
+    timer.id = static_cast<TimerId>(*id);
+    timer.spec.spellIndex = static_cast<int>(*spell);
+    timer.spec.label = cleanLabel(label.toString()).toStdString();
+    timer.spec.period = *period;
+    timer.spec.ends = static_cast<int>(*ends);
+    timer.spec.warnBefore = *warn;
+    timer.started = TimerTime{std::chrono::milliseconds(*started)};
+    timer.end = static_cast<int>(*end);
+    timer.warned = warned.toBool();
+    if (kind == kindName(TimerKind::Recast)) {
+        timer.spec.kind = TimerKind::Recast;
+    } else if (kind == kindName(TimerKind::AllCasts)) {
+        timer.spec.kind = TimerKind::AllCasts;
+    } else {
+        return std::nullopt;
+    }
+    if (state == stateName(TimerState::Running)) {
+        timer.state = TimerState::Running;
+    } else if (state == stateName(TimerState::Ended)) {
+        timer.state = TimerState::Ended;
+    } else if (state == stateName(TimerState::Cancelled)) {
+        timer.state = TimerState::Cancelled;
+    } else {
+        return std::nullopt;
+    }
+    return timer;
+}
+
+}  // namespace
+
+QString cleanLabel(const QString& label)
+{
+    QString clean;
+    clean.reserve(label.size());
+    for (const QChar c : label) {
+        const auto category = c.category();
+        const bool invisible = category == QChar::Other_Control || category == QChar::Other_Format
+                               || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+        clean.append(invisible ? QLatin1Char(' ') : c);
+    }
+    clean = clean.trimmed().left(kLongestLabel);
+    // A label cut through a surrogate pair keeps no half character.
+    if (!clean.isEmpty() && clean.back().isHighSurrogate()) {
+        clean.chop(1);
+    }
+    return clean.trimmed();
+}
+
+QByteArray timersToJson(const TimerList& timers)
+{
+    QJsonArray list;
+    for (const Timer& timer : timers.timers()) {
+        QJsonObject object;
+        object.insert(QLatin1String("id"), static_cast<qint64>(timer.id));
+        object.insert(QLatin1String("spell"), timer.spec.spellIndex);
+        object.insert(QLatin1String("label"), QString::fromStdString(timer.spec.label));
+        object.insert(QLatin1String("kind"), kindName(timer.spec.kind));
+        object.insert(QLatin1String("period"), static_cast<qint64>(timer.spec.period));
+        object.insert(QLatin1String("ends"), timer.spec.ends);
+        object.insert(QLatin1String("warn"), static_cast<qint64>(timer.spec.warnBefore));
+        object.insert(QLatin1String("started"),
+                      static_cast<qint64>(timer.started.time_since_epoch().count()));
+        object.insert(QLatin1String("end"), timer.end);
+        object.insert(QLatin1String("warned"), timer.warned);
+        object.insert(QLatin1String("state"), stateName(timer.state));
+        list.append(object);
+    }
+    QJsonObject root;
+    root.insert(QLatin1String("format"), kFormat);
+    root.insert(QLatin1String("timers"), list);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+LoadedTimers timersFromJson(const QByteArray& json)
+{
+    LoadedTimers loaded;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonObject root = document.object();
+    const QJsonValue list = root.value(QLatin1String("timers"));
+    if (error.error != QJsonParseError::NoError || !document.isObject()
+        || root.value(QLatin1String("format")) != QJsonValue(kFormat) || !list.isArray()
+        || list.toArray().size() > kMostTimers) {
+        loaded.unreadable = true;
+        return loaded;
+    }
+    TimerList check;
+    const QJsonArray array = list.toArray();
+    for (const auto& value : array) {
+        const std::optional<Timer> timer = timerFrom(value.toObject());
+        // The list's own rules decide the rest: a known spell, times in range, ids once.
+        if (timer && check.restore(*timer)) {
+            loaded.timers.push_back(*timer);
+        } else {
+            ++loaded.leftOut;
+        }
+    }
+    return loaded;
+}
+
+TimerStore::TimerStore(QString path) : path_(std::move(path)) {}
+
+QString TimerStore::defaultPath()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state)) {
+        state = QDir::homePath() + QLatin1String("/.local/state");
+    }
+    return state + QLatin1String("/velmora/timers.json");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+           + QLatin1String("/timers.json");
+#endif
+}
+
+LoadedTimers TimerStore::load() const
+{
+    const QFileInfo info(path_);
+    if (!info.exists() && !info.isSymLink()) {
+        return {};
+    }
+    LoadedTimers unreadable;
+    unreadable.unreadable = true;
+    // A FIFO or a device would block or never end; a huge file is no file of ours.
+    if (!info.isFile() || info.size() > kLargestFile) {
+        return unreadable;
+    }
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return unreadable;
+    }
+    const QByteArray json = file.read(kLargestFile + 1);
+    if (json.size() > kLargestFile) {
+        return unreadable;
+    }
+    return timersFromJson(json);
+}
+
+bool TimerStore::save(const TimerList& timers) const
+{
+    if (!timers.anyRunning()) {
+        return !QFileInfo::exists(path_) || QFile::remove(path_);
+    }
+    const QFileInfo info(path_);
+    QDir folder = info.absoluteDir();
+    // The state directory is the user's alone.
+    if (!folder.exists()) {
+        if (!folder.mkpath(QStringLiteral("."))) {
+            return false;
+        }
+        QFile::setPermissions(folder.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(timersToJson(timers));
+    return file.commit();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,134 @@
+#include "ui/timers/timer_words.h"
+
+#include <QStringList>
+
+#include "core/catalogue.h"
+
+namespace velmora::ui {
+namespace {
+
+QString description(const TimerSpec& spec)
+{
+    const std::string_view text = spellRule(spec.spellIndex).description;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString TimerWords::title(const TimerSpec& spec)
+{
+    if (spec.label.empty()) {
+        return description(spec);
+    }
+    //: A timer's name: the spell's description (%1) and the label the user gave
+    //: it, a target or a character (%2): "(307) Benediction for Ann".
+    return tr("%1 for %2").arg(description(spec), QString::fromStdString(spec.label));
+}
+
+QString TimerWords::duration(long long seconds)
+{
+    const long long days = seconds / 86400;
+    const long long hours = seconds / 3600 % 24;
+    const long long minutes = seconds / 60 % 60;
+    const long long rest = seconds % 60;
+    // The singular for 1 alone, as the result sentence words its minutes.
+    QStringList parts;
+    if (days > 0) {
+        parts << (days == 1 ? tr("1 day") : tr("%1 days").arg(days));
+    }
+    if (hours > 0) {
+        parts << (hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours));
+    }
+    if (minutes > 0) {
+        parts << (minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes));
+    }
+    if (rest > 0 || parts.isEmpty()) {
+        parts << (rest == 1 ? tr("1 second") : tr("%1 seconds").arg(rest));
+    }
+    //: Joins the days, hours, minutes and seconds of a time: "1 hour 5 minutes".
+    return parts.join(tr(" "));
+}
+
+QString TimerWords::clock(long long seconds)
+{
+    const long long hours = seconds / 3600;
+    const int minutes = static_cast<int>(seconds / 60 % 60);
+    const int rest = static_cast<int>(seconds % 60);
+    const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                          .arg(minutes, hours > 0 ? 2 : 1, 10, QLatin1Char('0'))
+                                          .arg(rest, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(minutesAndSeconds) : minutesAndSeconds;
+}
+
+QString TimerWords::alert(const Timer& timer, const TimerEvent& event)
+{
+    const QString name = title(timer.spec);
+    const bool recast = timer.spec.kind == TimerKind::Recast;
+    QString sentence;
+    if (event.kind == AlertKind::Warning) {
+        // What is really left, which is less than the warning's minutes when it comes late.
+        const long long leftMs = timer.spec.warnBefore * 1000 - event.late.count();
+        const QString left = duration(leftMs <= 0 ? 0 : (leftMs + 999) / 1000);
+        //: A warning before a cast ends: the timer's name (%1), the time left in words (%2).
+        sentence = recast ? tr("%1: recast in %2").arg(name, left)
+                          //: A warning before the last cast ends: the timer's name (%1), the time left (%2).
+                          : tr("%1: all casts end in %2").arg(name, left);
+    } else {
+        //: Said when a cast ends and the spell is to be cast again; %1 is the timer's name.
+        sentence = recast ? tr("%1: recast now").arg(name)
+                          //: Said when the last cast ends; %1 is the timer's name.
+                          : tr("%1: all casts ended").arg(name);
+    }
+    if (event.late > kLateAfter) {
+        //: An alert that comes late, after the computer slept: the sentence (%1)
+        //: and how late it is in words (%2): "...: recast now, 5 minutes late".
+        sentence = tr("%1, %2 late").arg(sentence, duration(event.late.count() / 1000));
+    }
+    return sentence;
+}
+
+QString TimerWords::row(const Timer& timer, TimerTime now, bool spoken)
+{
+    QString name = title(timer.spec);
+    const bool recast = timer.spec.kind == TimerKind::Recast;
+    const long long left = timer.secondsLeft(now);
+    const QString leftText = spoken ? duration(left) : clock(left);
+    switch (timer.state) {
+    case TimerState::Running:
+        //: A running recast timer in the list: its name (%1), which recast (%2) of
+        //: how many (%3), and the time left (%4, "19:20" or in words).
+        return recast ? tr("%1: recast %2 of %3 in %4")
+                            .arg(name)
+                            .arg(timer.end)
+                            .arg(timer.spec.ends)
+                            .arg(leftText)
+                      //: A running timer for the end of all casts: its name (%1), the time left (%2).
+                      : tr("%1: all casts end in %2").arg(name, leftText);
+    case TimerState::Ended:
+        //: An ended recast timer, listed until dismissed: name (%1), its last recast (%2 of %3).
+        return recast ? tr("%1: recast now (%2 of %3)").arg(name).arg(timer.end).arg(timer.spec.ends)
+                      : tr("%1: all casts ended").arg(name);
+    case TimerState::Cancelled:
+        //: A timer the user cancelled, listed until dismissed; %1 is its name.
+        return tr("%1: cancelled").arg(name);
+    }
+    return name;
+}
+
+QString TimerWords::timeLeft(const TimerList& timers, TimerTime now)
+{
+    QStringList running;
+    for (const Timer& timer : timers.ordered()) {
+        if (timer.state == TimerState::Running) {
+            running << row(timer, now, true);
+        }
+    }
+    if (running.isEmpty()) {
+        //: Said by the time-left key when no timer runs.
+        return tr("No timer is running.");
+    }
+    //: Joins the running timers said by the time-left key.
+    return running.join(tr("; ")) + QLatin1Char('.');
+}
+
+}  // namespace velmora::ui
