@@ -12,7 +12,7 @@ packages=(
   # the sources' format and lint checks (scripts/lint.sh)
   clang-format-14 clang-tidy-14
   # the windows
-  qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-dev qt6-svg-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # a real display for screenshots and end-to-end tests
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin
   # the accessibility bus, a screen-reader client and the screen reader itself

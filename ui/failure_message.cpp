@@ -1,6 +1,7 @@
 #include "ui/failure_message.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 #include "core/entry_text.h"
 #include "core/failure_facts.h"
@@ -13,9 +14,13 @@ class Failure {
     Q_DECLARE_TR_FUNCTIONS(FailureMessage)
 };
 
+// Every character of a typed text, a leading U+FEFF included: QString::fromUtf8
+// takes one at the start for a byte order mark and drops it, so that the quote
+// would lose the very character the message names.
 QString fromUtf8(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString quoted(const QString& text)

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "ui/accessible_roles.h"
+#include "ui/dialog_button.h"
 #include "ui/etched_line.h"
 #include "ui/picture_label.h"
 #include "ui/pictures.h"
@@ -76,7 +77,11 @@ void frmAbout::createControls()
     //: The About window's only button, which closes it (as Enter and Esc do).
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twips::rect(3120, 1665, 1260, 345));
+    // As far from the right edge as from the bottom one (designed 3 pixels from
+    // the right but 8 from the bottom), like the failure message's OK.
+    cmdOK->setGeometry(QRect(QPoint(kClientSize.width() - kOkButtonMargin - kOkButtonSize.width(),
+                                    kClientSize.height() - kOkButtonMargin - kOkButtonSize.height()),
+                             kOkButtonSize));
     // Enter clicks the default button wherever the focus is; Esc rejects the dialog.
     cmdOK->setDefault(true);
     cmdOK->setFocus();

@@ -15,7 +15,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QShowEvent>
 
 #include "core/catalogue.h"
@@ -24,6 +23,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/entry_accessible.h"
+#include "ui/failure_box.h"
 #include "ui/failure_message.h"
 #include "ui/frm_about.h"
 #include "ui/lazy_icon.h"
@@ -423,9 +423,8 @@ void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& r
         failureMessage(failure, circleText, castsText, fromUtf8(rule.description), separator);
     fieldToFix_ = message.field == EntryField::Casts ? txtCasts : txtCircle;
 
-    QMessageBox* box = failureBox();
-    box->setText(message.text);
-    box->setInformativeText(message.informative);
+    FailureBox* box = failureBox();
+    box->setMessage(message.text, message.informative);
     box->open();
     box->activateWindow();
 }
@@ -433,15 +432,10 @@ void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& r
 // One box serves every failure. A box made anew for each would cost memory every
 // time that is never given back: under X, Qt 6.4 keeps about 2 KiB per box (its
 // standard button's icon), which a user who fails often would notice in the end.
-QMessageBox* frmSpell::failureBox()
+FailureBox* frmSpell::failureBox()
 {
     if (failureBox_ == nullptr) {
-        failureBox_ = new QMessageBox(QMessageBox::Warning, QLatin1String(program::kTitle), QString(),
-                                      QMessageBox::Ok, this);
-        failureBox_->setObjectName(QStringLiteral("msgFailure"));
-        failureBox_->setWindowModality(Qt::WindowModal);
-        // A window of its own, so it does not take the main window's font by itself.
-        failureBox_->setFont(windowFont());
+        failureBox_ = new FailureBox(this);
         connect(failureBox_, &QDialog::finished, this, &frmSpell::returnToFieldToFix);
     }
     return failureBox_;

@@ -22,7 +22,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMessageBox;
 
 namespace velmora {
 class CalculationFailure;
@@ -33,6 +32,7 @@ struct SpellRule;
 namespace velmora::ui {
 
 class Announcer;
+class FailureBox;
 class frmAbout;
 class ResultLabel;
 class TimerKeeper;
@@ -65,7 +65,7 @@ private:
     void showResults(const ResultTexts& texts);
     void showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
                      const QString& castsText, char separator);
-    QMessageBox* failureBox();
+    FailureBox* failureBox();
     void returnToFieldToFix();
     void openAbout();
     void aboutClosed();
@@ -121,7 +121,7 @@ private:
     QPointer<QLineEdit> lastField_;
     QPointer<frmAbout> about_;
     bool backToFieldOnActivation_ = false;
-    QMessageBox* failureBox_ = nullptr;
+    FailureBox* failureBox_ = nullptr;
 };
 
 }  // namespace velmora::ui

@@ -25,6 +25,8 @@ constexpr int kWindowMargin = twips::toPixels(120);
 ResultLabel::ResultLabel(QString caption, Sizing sizing, QWidget* parent)
     : QLabel(parent), caption_(std::move(caption)), sizing_(sizing)
 {
+    // Values are computed from what the user typed: never read as markup.
+    setTextFormat(Qt::PlainText);
     setSelectable(true);
     if (parent != nullptr) {
         parent->installEventFilter(this);

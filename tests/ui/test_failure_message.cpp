@@ -93,6 +93,20 @@ void TestFailureMessage::message_data()
         << invalid << CycleStep::Mana << EntryField::Circle << "\t12" << "3" << '.'
         << "The circle level \"<U+0009>12\" is not a number: character 1 is a tab."
         << "Delete character 1 from Circle Level, then choose the spell again." << EntryField::Circle;
+    // A leading byte order mark is a character like any other, quoted by its code.
+    QTest::newRow("circle U+FEFF 20 -> quoted <U+FEFF>20, character 1")
+        << invalid << CycleStep::Mana << EntryField::Circle << QStringLiteral("\uFEFF20") << "3" << '.'
+        << "The circle level \"<U+FEFF>20\" is not a number: character 1 is the invisible character U+FEFF."
+        << "Delete character 1 from Circle Level, then choose the spell again." << EntryField::Circle;
+    QTest::newRow("casts U+FEFF alone -> quoted <U+FEFF>")
+        << invalid << CycleStep::Total << EntryField::Casts << "20" << QStringLiteral("\uFEFF") << '.'
+        << "The number of casts \"<U+FEFF>\" is not a number: character 1 is the invisible character U+FEFF."
+        << "Type a number, such as 3, into Casts, then choose the spell again." << EntryField::Casts;
+    // Markup is text: quoted as typed, every character kept.
+    QTest::newRow("circle <b>20</b> -> quoted as typed")
+        << invalid << CycleStep::Mana << EntryField::Circle << "<b>20</b>" << "3" << '.'
+        << "The circle level \"<b>20</b>\" is not a number."
+        << "Type a number, such as 20, into Circle Level, then choose the spell again." << EntryField::Circle;
     QTest::newRow("circle 12 no-break space -> named")
         << invalid << CycleStep::Mana << EntryField::Circle << "12\u00A0" << "3" << '.'
         << "The circle level \"12<U+00A0>\" is not a number: character 3 is a no-break space."

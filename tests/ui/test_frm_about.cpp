@@ -121,7 +121,7 @@ void TestFrmAbout::layout()
         {"lblVersion", {6,   44,  259, 15}},
         {"picIcon",    {232, 0,   58,  60}},  // sized to its 58 x 60 picture
         {"Line1",      {0,   99,  295, 3}},   // grey at 1485 twips, white below it
-        {"cmdOK",      {208, 111, 84,  23}},
+        {"cmdOK",      {203, 111, 84,  23}},  // 8 from the right edge as from the bottom
     }};
     // clang-format on
     for (const Place& place : places) {

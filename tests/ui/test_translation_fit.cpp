@@ -158,7 +158,7 @@ void TestTranslation::translatedAboutFits()
 
     // The button's text fits inside the button's frame.
     auto* ok = child<QPushButton>(&about, "cmdOK");
-    QCOMPARE(ok->geometry(), QRect(208, 111, 84, 23));  // 3120, 1665, 1260 x 345 twips
+    QCOMPARE(ok->geometry(), QRect(203, 111, 84, 23));  // 3045, 1665, 1260 x 345 twips
     QStyleOptionButton option;
     option.initFrom(ok);
     option.text = ok->text();

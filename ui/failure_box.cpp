@@ -1,0 +1,104 @@
+#include "ui/failure_box.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QWindow>
+
+#include "ui/dialog_button.h"
+#include "ui/pictures.h"
+#include "ui/window_font.h"
+#include "velmora/version.h"
+
+namespace velmora::ui {
+namespace {
+
+// QMessageBox's own labels, which it makes itself (the informative one only once
+// there is an informative text).
+constexpr const char* kTextLabel = "qt_msgbox_label";
+constexpr const char* kInformativeLabel = "qt_msgbox_informativelabel";
+constexpr const char* kIconLabel = "qt_msgboxex_icon_label";
+
+}  // namespace
+
+QPixmap warningPicture(int size, qreal ratio)
+{
+    registerPictures();
+    const QSize pixels = (QSizeF(size, size) * ratio).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/velmora/warning.svg"));
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+FailureBox::FailureBox(QWidget* parent)
+    : QMessageBox(QMessageBox::Warning, QLatin1String(program::kTitle), QString(), QMessageBox::Ok, parent)
+{
+    setObjectName(QStringLiteral("msgFailure"));
+    setWindowModality(Qt::WindowModal);
+    setTextFormat(Qt::PlainText);
+    // A window of its own, so it does not take the main window's font by itself.
+    setFont(windowFont());
+    applyLook();
+}
+
+void FailureBox::setMessage(const QString& text, const QString& informative)
+{
+    setText(text);
+    setInformativeText(informative);
+    // QMessageBox makes its informative label on the first informative text, as
+    // rich text by guess: typed markup would be drawn there too.
+    for (const char* name : {kTextLabel, kInformativeLabel}) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(name))) {
+            label->setTextFormat(Qt::PlainText);
+        }
+    }
+}
+
+// QMessageBox puts its standard icon and button back when the style changes.
+void FailureBox::changeEvent(QEvent* event)
+{
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        applyLook();
+    }
+}
+
+void FailureBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    // The window exists now, on the screen it opened on.
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, &FailureBox::applyLook, Qt::UniqueConnection);
+    }
+    applyLook();
+}
+
+void FailureBox::applyLook()
+{
+    if (auto* icon = findChild<QLabel*>(QLatin1String(kIconLabel))) {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon->setPixmap(warningPicture(size, devicePixelRatioF()));
+    }
+    if (QAbstractButton* ok = button(QMessageBox::Ok)) {
+        ok->setIcon(QIcon());
+        ok->setFixedSize(kOkButtonSize);
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->setContentsMargins(margins.left(), margins.top(), kOkButtonMargin, kOkButtonMargin);
+    }
+}
+
+}  // namespace velmora::ui
