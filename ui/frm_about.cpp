@@ -119,6 +119,15 @@ void frmAbout::describeForScreenReaders()
     picIcon->setAccessibleName(tr("Hourglass over a ring of runes"));
 }
 
+void frmAbout::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Closed once the state change is over, from the event loop.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
 void frmAbout::showEvent(QShowEvent* event)
 {
     const auto hints = platform::windowHints();

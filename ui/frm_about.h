@@ -7,6 +7,11 @@
 // OK, Enter, Esc and the title bar's close control all finish it; it deletes
 // itself, and the main window shows itself again from finished(). It has no task
 // bar entry of its own.
+//
+// It has no minimise button, but some window managers (openbox) offer one anyway.
+// Minimised, About would leave the program with no window to come back through:
+// the main window is hidden and About has no task bar entry. So minimising About
+// closes it, and the main window comes back as it does after OK.
 
 #include <QDialog>
 
@@ -26,6 +31,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();

@@ -30,7 +30,7 @@ using velmora::ui::frmSpell;
 
 namespace {
 
-enum class Closing { OkClicked, Enter, Escape, CloseControl };
+enum class Closing { OkClicked, Enter, Escape, CloseControl, Minimised };
 
 // Where a window centred on its screen by its outer size has its frame's corner.
 QPoint centredCorner(const QWidget& window)
@@ -176,6 +176,8 @@ void TestFrmAbout::roundTrip_data()
     QTest::newRow("Enter") << Closing::Enter;
     QTest::newRow("Esc") << Closing::Escape;
     QTest::newRow("close control") << Closing::CloseControl;
+    // A window manager may offer minimise though About asks for no such button.
+    QTest::newRow("minimised") << Closing::Minimised;
 }
 
 void TestFrmAbout::roundTrip()
@@ -204,6 +206,7 @@ void TestFrmAbout::roundTrip()
     case Closing::Enter: QTest::keyClick(about, Qt::Key_Return); break;
     case Closing::Escape: QTest::keyClick(about, Qt::Key_Escape); break;
     case Closing::CloseControl: about->close(); break;
+    case Closing::Minimised: about->setWindowState(Qt::WindowMinimized); break;
     }
 
     // Destroyed, the main window back as it was, and the program still running.
