@@ -125,6 +125,7 @@ private slots:
     void trackFromTheMainWindow();
     void trackKeysBeforeAnyChoice();
     void entryContextMenuTracks();
+    void typedLabelIsText();
 
 private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
     QTemporaryDir state_;
@@ -438,6 +439,31 @@ void TestFrmTimers::entryContextMenuTracks()
     QCOMPARE(last, (QStringList{"Track this cast...", "Show the timers", "Copy the last result"}));
     QCOMPARE(menu->actions().at(texts.size() - 3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     menu->close();
+}
+
+// A label the user typed is shown as typed, never as markup: a picture tag in it
+// would otherwise make the Timers window as tall as the picture.
+void TestFrmTimers::typedLabelIsText()
+{
+    Keeper k(statePath());
+    TrackRequest request = benedictionForAnn();
+    request.label = QStringLiteral("<img width=99999 height=99999>");
+    request.perCast = 600;
+    request.allCasts = 600;
+    (void)k.keeper->track(request);
+    k.keeper->showTimersWindow();
+    frmTimers* window = k.keeper->timersWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    k.runTo(kStart + 601s);
+    auto* last = child<QLabel>(window, "lblLastAlert");
+    QCOMPARE(
+        last->text(),
+        QStringLiteral("Last alert: (307) Benediction for <img width=99999 height=99999>: all casts ended"));
+    for (const char* name : {"lblLastAlert", "lblNotice"}) {
+        QCOMPARE(child<QLabel>(window, name)->textFormat(), Qt::PlainText);
+    }
+    QVERIFY2(window->minimumSizeHint().height() < 1000,
+             qPrintable(QString::number(window->minimumSizeHint().height())));
 }
 
 QTEST_MAIN(TestFrmTimers)

@@ -44,6 +44,7 @@ void frmTimers::createControls()
     auto* layout = new QVBoxLayout(this);
     lblNotice = new QLabel(this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setTextFormat(Qt::PlainText);
     lblNotice->setWordWrap(true);
     lblNotice->hide();
     layout->addWidget(lblNotice);
@@ -74,6 +75,8 @@ void frmTimers::createControls()
 
     lblLastAlert = new QLabel(this);
     lblLastAlert->setObjectName(QStringLiteral("lblLastAlert"));
+    // The alert names the timer by the label the user typed: text, never markup.
+    lblLastAlert->setTextFormat(Qt::PlainText);
     lblLastAlert->setWordWrap(true);
     if (!keeper_->lastAlert().isEmpty()) {
         lblLastAlert->setText(tr("Last alert: %1").arg(keeper_->lastAlert()));

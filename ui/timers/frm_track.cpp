@@ -53,6 +53,7 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     }
     lblCast = new QLabel(cast, this);
     lblCast->setObjectName(QStringLiteral("lblCast"));
+    lblCast->setTextFormat(Qt::PlainText);
     lblCast->setWordWrap(true);
     layout->addWidget(lblCast);
 
