@@ -186,6 +186,14 @@ void TestFrmTimers::wakingFromSleepSaysLate()
                  "(307) Benediction for Ann: all casts ended, 1 hour 2 minutes 10 seconds late",
              }));
     QVERIFY(k.sink.alerts.at(0).late);
+
+    // A wake within the second after the end is on time, and says nothing of lateness.
+    Keeper onTime(statePath());
+    (void)onTime.keeper->track(benedictionForAnn());
+    onTime.now = kStart + 1160s + 900ms;
+    onTime.keeper->check();
+    QCOMPARE(sentences(onTime.sink.alerts), QStringList{"(307) Benediction for Ann: recast now"});
+    QVERIFY(!onTime.sink.alerts.at(0).late);
 }
 
 void TestFrmTimers::timersWindowListsAndKeys()

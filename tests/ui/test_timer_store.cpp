@@ -228,6 +228,10 @@ void TestTimerStore::labelsAreCleaned()
     QFETCH(QString, label);
     QFETCH(QString, expected);
     QCOMPARE(cleanLabel(label), expected);
+    // And so is a label read from the state file.
+    const LoadedTimers loaded = timersFromJson(fileWith(QJsonObject{{"label", label}}));
+    QCOMPARE(loaded.timers.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(loaded.timers.front().spec.label), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTimerStore)
