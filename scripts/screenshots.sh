@@ -4,6 +4,8 @@
 #   main.png     the main window after circle 20, casts 3 and (307) Benediction
 #   about.png    the About window
 #   failure.png  the message of a choice that cannot be computed (casts "abc")
+#   track.png    the Track a Cast window (Ctrl+T after the result)
+#   timers.png   the Timers window with that cast's two timers (Ctrl+Shift+T)
 # Options:
 #   --no-wm            no window manager (the windows have no frame)
 #   --scale S          run at QT_SCALE_FACTOR=S (1, 1.5, 2, 3 ...)
@@ -102,6 +104,8 @@ else
 fi
 # The About window's title in the language, to find it by, and the menus' access keys.
 about_title='About Velmora'
+track_title='Track a Cast'
+timers_title='Velmora Timers'
 spells_key=alt+s
 about_key=alt+a
 language_env=()
@@ -109,6 +113,7 @@ case "$lang" in
   '') ;;
   de)
     about_title='Über Velmora' spells_key=alt+z about_key=alt+b
+    track_title='Zauber verfolgen' timers_title='Velmora-Timer'
     language_env=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
     ;;
   *) echo "no About title known for language $lang" >&2; exit 2 ;;
@@ -123,6 +128,7 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
+  [ -z "${state_home:-}" ] || rm -rf "$state_home"
 }
 trap cleanup EXIT
 
@@ -142,7 +148,9 @@ if [ -n "$wm" ]; then
   sleep 1
 fi
 
-env "${language_env[@]}" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program" &
+# Timers tracked here are kept in a state folder of their own, never the user's.
+state_home=$(mktemp -d)
+env "${language_env[@]}" XDG_STATE_HOME="$state_home" QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 pids+=("$app")
 
@@ -206,6 +214,21 @@ done
 sleep 0.5
 shoot "$failure" "screenshots/failure$suffix.png"
 xdotool key Return
+sleep 0.3
+
+# Tracking the cast of the result, for Ann, and the Timers window with its two timers.
+xdotool key ctrl+t
+track=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$track_title\$" | head -1)
+sleep 0.5
+shoot "$track" "screenshots/track$suffix.png"
+xdotool type --delay 50 Ann
+xdotool key Return
+sleep 0.5
+xdotool key ctrl+shift+t
+timers=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$timers_title\$" | head -1)
+sleep 1.2
+shoot "$timers" "screenshots/timers$suffix.png"
+xdotool key Escape
 sleep 0.3
 
 if [ -n "$wm" ]; then
