@@ -123,32 +123,12 @@
         <translation>Geben Sie die Zahl ohne Trennzeichen, also %1, unter „Zirkelstufe“ ein und wählen Sie den Zauber dann erneut.</translation>
     </message>
     <message>
-        <source>Type it as %1 into Casts, or as %2 if you meant a decimal number, then choose the spell again.</source>
-        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000).</extracomment>
-        <translation>Geben Sie unter „Anzahl“ %1 ein, oder %2, wenn Sie eine Dezimalzahl meinten, und wählen Sie den Zauber dann erneut.</translation>
-    </message>
-    <message>
-        <source>Type it as %1 into Circle Level, or as %2 if you meant a decimal number, then choose the spell again.</source>
-        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000).</extracomment>
-        <translation>Geben Sie unter „Zirkelstufe“ %1 ein, oder %2, wenn Sie eine Dezimalzahl meinten, und wählen Sie den Zauber dann erneut.</translation>
-    </message>
-    <message>
         <source>The number of casts %1 is not a number.</source>
         <translation>Die Anzahl %1 ist keine Zahl.</translation>
     </message>
     <message>
         <source>The circle level %1 is not a number.</source>
         <translation>Die Zirkelstufe %1 ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>Type a number, such as 3, into Casts, then choose the spell again. Decimals are written with &quot;%1&quot; here, such as %2.</source>
-        <extracomment>%1 the decimal mark in use, %2 a decimal number written with it.</extracomment>
-        <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit „%1“ geschrieben, etwa %2.</translation>
-    </message>
-    <message>
-        <source>Type a number, such as 20, into Circle Level, then choose the spell again. Decimals are written with &quot;%1&quot; here, such as %2.</source>
-        <extracomment>%1 the decimal mark in use, %2 a decimal number written with it.</extracomment>
-        <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit „%1“ geschrieben, etwa %2.</translation>
     </message>
     <message>
         <source>Type a number closer to zero into Casts, then choose the spell again.</source>
@@ -222,6 +202,50 @@
     <message>
         <source>Type another circle level into Circle Level, then choose the spell again.</source>
         <translation>Geben Sie unter „Zirkelstufe“ eine andere Stufe ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it as %1 into Circle Level, or as %2 if you meant a decimal number, then choose the spell again.</source>
+        <comment>%2 is written with the decimal comma</comment>
+        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1,000). Name the decimal mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Zirkelstufe“ %1 oder als Dezimalzahl %2 mit Komma ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it as %1 into Casts, or as %2 if you meant a decimal number, then choose the spell again.</source>
+        <comment>%2 is written with the decimal comma</comment>
+        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1,000). Name the decimal mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Anzahl“ %1 oder als Dezimalzahl %2 mit Komma ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it as %1 into Circle Level, or as %2 if you meant a decimal number, then choose the spell again.</source>
+        <comment>%2 is written with the decimal point</comment>
+        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000). Name the decimal mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Zirkelstufe“ %1 oder als Dezimalzahl %2 mit Punkt ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type it as %1 into Casts, or as %2 if you meant a decimal number, then choose the spell again.</source>
+        <comment>%2 is written with the decimal point</comment>
+        <extracomment>%1 the number read as a whole number (1000), %2 read as a decimal (1.000). Name the decimal mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Anzahl“ %1 oder als Dezimalzahl %2 mit Punkt ein und wählen Sie den Zauber dann erneut.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 20, into Circle Level, then choose the spell again. Decimals are written with &quot;,&quot; here, such as 20,5.</source>
+        <extracomment>The decimal mark in use is the comma. Name the mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit Komma geschrieben, etwa 20,5.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 3, into Casts, then choose the spell again. Decimals are written with &quot;,&quot; here, such as 20,5.</source>
+        <extracomment>The decimal mark in use is the comma. Name the mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit Komma geschrieben, etwa 20,5.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 20, into Circle Level, then choose the spell again. Decimals are written with &quot;.&quot; here, such as 20.5.</source>
+        <extracomment>The decimal mark in use is the point. Name the mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit Punkt geschrieben, etwa 20.5.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 3, into Casts, then choose the spell again. Decimals are written with &quot;.&quot; here, such as 20.5.</source>
+        <extracomment>The decimal mark in use is the point. Name the mark in words where the mark alone would read as punctuation.</extracomment>
+        <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit Punkt geschrieben, etwa 20.5.</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,15 @@
 #pragma once
 // What the main window tells the user when a choice cannot be computed: what went
 // wrong, in which field, and what to do about it. The facts come from the core
-// (core/failure_facts.h); this file only words them, one translatable sentence for
-// each case. A pure function of the failure, the entry texts as they were and the
+// (core/failure_facts.h), the words from the wording the page shares
+// (words/failure_wording.h), translated by Qt's translators; this file brings them to
+// Qt's strings. A pure function of the failure, the entry texts as they were and the
 // chosen spell, so it is tested without a window.
 
 #include <QString>
 
 #include "core/failure.h"
+#include "words/failure_wording.h"
 
 namespace velmora::ui {
 
@@ -28,6 +30,6 @@ struct FailureMessage {
 // cut after kLongestQuote characters with "…".
 [[nodiscard]] QString shownText(const QString& text);
 
-inline constexpr qsizetype kLongestQuote = 40;
+inline constexpr qsizetype kLongestQuote = static_cast<qsizetype>(words::kLongestQuote);
 
 }  // namespace velmora::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The one sentence a screen reader speaks after a choice: the spell's description
-// and its four results with their units, as the window shows them. A pure function
-// of the five texts, so that its wording is tested without a window.
+// and its four results with their units, as the window shows them: the wording the
+// page shares (words/result_sentence.h) in Qt's strings, translated by Qt's
+// translators. A pure function of the five texts, tested without a window.
 
 #include <QString>
 

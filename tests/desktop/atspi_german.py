@@ -59,7 +59,7 @@ def walk(velmora, version):
                         lambda: velmora.top_level((pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), "Velmora"))
     texts = at.labels_in(alert)
     at.step(f"failure message: {texts}")
-    for wanted in ("Die Zirkelstufe „20.5“ ist keine Zahl.", "Dezimalzahlen werden hier mit „,“ geschrieben"):
+    for wanted in ("Die Zirkelstufe „20.5“ ist keine Zahl.", "Dezimalzahlen werden hier mit Komma geschrieben"):
         if not any(wanted in text for text in texts):
             raise at.Failure(f"the failure message says no {wanted!r}: {texts}")
     ok = at.find_one(alert, 'an "OK" button',

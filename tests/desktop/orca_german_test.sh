@@ -66,11 +66,11 @@ press 2 0
 choose_benediction
 hears "^\(307\) Benediction: 12 Mana, 19 Minuten je Zauber, 12 Zauber in 4 Stunden, 0 Minuten insgesamt\.$"
 
-step "20.5 in Circle Level, (307) again: a German failure message with the comma advice"
+step "20.5 in Circle Level, (307) again: a German failure message naming the comma in words"
 press ctrl+a 2 0 period 5
 choose_benediction
 hears "^Alarm Velmora\.$" \
-  "^Die Zirkelstufe „20\.5“ ist keine Zahl\. .*Dezimalzahlen werden hier mit „,“ geschrieben, etwa 20,5\.$" \
+  "^Die Zirkelstufe „20\.5“ ist keine Zahl\. .*Dezimalzahlen werden hier mit Komma geschrieben, etwa 20,5\.$" \
   "^OK Druckknopf\.$"
 step "Enter closes the message: back in Circle Level with its text selected"
 press Return

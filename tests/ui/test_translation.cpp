@@ -204,11 +204,25 @@ void TestTranslation::germanFailureMessage()
     auto* box = window.findChild<QMessageBox*>(QStringLiteral("msgFailure"));
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("Die Zirkelstufe „20.5“ ist keine Zahl."));
+    // The mark named in words: „,“ alone would read as one more comma.
     QCOMPARE(
         box->informativeText(),
         QStringLiteral("Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann "
-                       "erneut. Dezimalzahlen werden hier mit „,“ geschrieben, etwa 20,5."));
+                       "erneut. Dezimalzahlen werden hier mit Komma geschrieben, etwa 20,5."));
     QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    box->done(QMessageBox::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A thousand or a decimal, in one sentence with no comma but the decimal one.
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("1.000"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    box = window.findChild<QMessageBox*>(QStringLiteral("msgFailure"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Die Zirkelstufe „1.000“ ist keine Zahl, denn sie enthält "
+                                         "Tausendertrennzeichen."));
+    QCOMPARE(box->informativeText(),
+             QStringLiteral("Geben Sie unter „Zirkelstufe“ 1000 oder als Dezimalzahl 1,000 mit Komma ein und "
+                            "wählen Sie den Zauber dann erneut."));
     box->done(QMessageBox::Ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
