@@ -238,6 +238,42 @@ void TestTranslation::germanFailureMessage()
     box->done(QMessageBox::Ok);
 }
 
+// German words with the point as the decimal mark: the advice names the point.
+void TestTranslation::germanFailureMessageWithThePoint()
+{
+    const UiLanguage language(QLocale::system());
+    QVERIFY2(language.name() == QLatin1String("de"), qPrintable(uiLanguages()));
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        const char* circle = nullptr;
+        const char* text = nullptr;
+        const char* informative = nullptr;
+    };
+    // clang-format off
+    const std::array<Case, 2> cases{{
+        {"20,5",  "Die Zirkelstufe „20,5“ ist keine Zahl.",
+                  "Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut. "
+                  "Dezimalzahlen werden hier mit Punkt geschrieben, etwa 20.5."},
+        {"1,000", "Die Zirkelstufe „1,000“ ist keine Zahl, denn sie enthält Tausendertrennzeichen.",
+                  "Geben Sie unter „Zirkelstufe“ 1000 oder als Dezimalzahl 1.000 mit Punkt ein und wählen Sie "
+                  "den Zauber dann erneut."},
+    }};
+    // clang-format on
+    for (const Case& c : cases) {
+        child<QLineEdit>(&window, "txtCircle")->setText(QString::fromUtf8(c.circle));
+        child<QAction>(&window, "mnuBene")->trigger();
+        auto* box = window.findChild<QMessageBox*>(QStringLiteral("msgFailure"));
+        QVERIFY2(box, c.circle);
+        QCOMPARE(box->text(), QString::fromUtf8(c.text));
+        QCOMPARE(box->informativeText(), QString::fromUtf8(c.informative));
+        box->done(QMessageBox::Ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 void TestTranslation::germanAboutWindow()
 {
     const UiLanguage language(QLocale::system());

@@ -18,6 +18,7 @@ private slots:
     void germanFollowsUiLanguage();
     void germanMainWindow();
     void germanFailureMessage();
+    void germanFailureMessageWithThePoint();
     void germanAboutWindow();
     void germanAccessibleNames();
     void germanQtTexts();
