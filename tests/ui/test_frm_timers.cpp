@@ -117,6 +117,7 @@ private slots:
     void init();
     void alertsOnlyAtWarningsAndEnds();
     void wakingFromSleepSaysLate();
+    void spokenHereOnlyWithoutTheDesktop();
     void timersWindowListsAndKeys();
     void timeLeftKey();
     void keptForTheNextStart();
@@ -149,6 +150,9 @@ void TestFrmTimers::init()
 void TestFrmTimers::alertsOnlyAtWarningsAndEnds()
 {
     Keeper k(statePath());
+    // The user is in Velmora: its announcer speaks besides the desktop's notification.
+    k.host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&k.host));
     QSignalSpy spoken(k.announcer, &Announcer::announced);
     QCOMPARE(k.keeper->track(benedictionForAnn()).size(), 2);
     QList<long long> at;
@@ -194,6 +198,44 @@ void TestFrmTimers::wakingFromSleepSaysLate()
     onTime.keeper->check();
     QCOMPARE(sentences(onTime.sink.alerts), QStringList{"(307) Benediction for Ann: recast now"});
     QVERIFY(!onTime.sink.alerts.at(0).late);
+}
+
+// Outside Velmora the desktop's notification is what the screen reader speaks;
+// without a notification service Velmora speaks and shows the alert itself, the
+// one that found the service missing included.
+void TestFrmTimers::spokenHereOnlyWithoutTheDesktop()
+{
+    Keeper k(statePath());
+    QVERIFY(QApplication::activeWindow() == nullptr);
+    QSignalSpy spoken(k.announcer, &Announcer::announced);
+    (void)k.keeper->track(benedictionForAnn());
+    k.runTo(kStart + 1100s);
+    QCOMPARE(sentences(k.sink.alerts), QStringList{"(307) Benediction for Ann: recast in 1 minute"});
+    QCOMPARE(spoken.count(), 0);
+
+    k.now += 5s;
+    k.keeper->desktopAlertsUnavailable();
+    QCOMPARE(k.keeper->notice(),
+             QStringLiteral("Desktop notifications are not available: alerts are shown and spoken here."));
+    QCOMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.at(0).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast in 1 minute"));
+    frmTimers* window = k.keeper->timersWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(child<QLabel>(window, "lblNotice")->isVisible());
+    k.keeper->desktopAlertsUnavailable();  // said once
+    QCOMPARE(spoken.count(), 1);
+    k.runTo(kStart + 1160s);
+    QCOMPARE(spoken.count(), 2);
+    QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
+
+    // Found missing long after the last alert: that one is not given again.
+    Keeper late(statePath());
+    (void)late.keeper->track(benedictionForAnn());
+    late.runTo(kStart + 1100s);
+    late.now += 60s;
+    QSignalSpy lateSpoken(late.announcer, &Announcer::announced);
+    late.keeper->desktopAlertsUnavailable();
+    QCOMPARE(lateSpoken.count(), 0);
 }
 
 void TestFrmTimers::timersWindowListsAndKeys()

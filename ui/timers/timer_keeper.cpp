@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -22,6 +23,9 @@ using std::chrono::milliseconds;
 constexpr long long kLongestWaitMs = 1000;
 // A warning of more minutes than this is no warning anyone waits for.
 constexpr int kMostWarnMinutes = 100000;
+// An alert given this shortly before the desktop turned out to have no
+// notifications is given again inside Velmora.
+constexpr std::chrono::seconds kStillRecent{10};
 
 long long warnSeconds(int minutes)
 {
@@ -67,8 +71,7 @@ TimerTime TimerKeeper::systemNow()
 
 TimerKeeper::TimerKeeper(QWidget* window, Announcer* announcer, const QString& statePath, Clock clock)
     : QObject(window), window_(window), announcer_(announcer), clock_(std::move(clock)), store_(statePath),
-      wake_(new QTimer(this)),
-      spoken_(std::make_unique<AnnouncerAlerts>([this] { return currentAnnouncer(); }))
+      wake_(new QTimer(this)), spoken_(std::make_unique<AnnouncerAlerts>([this] { return alertAnnouncer(); }))
 {
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
@@ -200,16 +203,15 @@ void TimerKeeper::check()
         alert.sentence = TimerWords::alert(*timer, event);
         alert.late = event.late > kLateAfter;
         lastAlert_ = alert.sentence;
+        recent_ = alert;
+        recentAt_ = clock_();
+        recentSpoken_ = alertAnnouncer() != nullptr;
         for (TimerAlerts* sink : sinks_) {
             sink->alert(alert);
         }
         spoken_->alert(alert);
         if (desktopMissing_) {
-            // Shown where the user can see it, without taking the keyboard away.
-            frmTimers* shown = timersWindow();
-            shown->setAttribute(Qt::WA_ShowWithoutActivating, !shown->isVisible());
-            shown->show();
-            shown->raise();
+            showInVelmora();
         }
         emit alerted(alert);
     }
@@ -258,6 +260,36 @@ void TimerKeeper::desktopAlertsUnavailable()
     const QString missing = tr("Desktop notifications are not available: alerts are shown and spoken here.");
     notice_ = notice_.isEmpty() ? missing : notice_ + QLatin1Char(' ') + missing;
     emit noticeChanged(notice_);
+    // The service can fail after the alert that found it missing was handed over:
+    // that alert is given here, unless it is old news or was spoken already.
+    if (recentAt_ && clock_() - *recentAt_ <= kStillRecent) {
+        if (!recentSpoken_) {
+            spoken_->alert(recent_);
+            recentSpoken_ = true;
+        }
+        showInVelmora();
+    }
+}
+
+void TimerKeeper::showInVelmora()
+{
+    // Where the user can see it, without taking the keyboard away.
+    frmTimers* shown = timersWindow();
+    shown->setAttribute(Qt::WA_ShowWithoutActivating, !shown->isVisible());
+    shown->show();
+    shown->raise();
+}
+
+// A desktop notification is spoken by the screen reader wherever the focus is, so
+// the announcer speaks an alert only where that notification is missing (no
+// desktop sink, no service) or while the user is in a Velmora window, whose own
+// announcement a screen reader gives in the window's context.
+Announcer* TimerKeeper::alertAnnouncer() const
+{
+    if (sinks_.empty() || desktopMissing_ || QApplication::activeWindow() != nullptr) {
+        return currentAnnouncer();
+    }
+    return nullptr;
 }
 
 Announcer* TimerKeeper::currentAnnouncer() const

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QList>
@@ -112,6 +113,8 @@ private:
     void schedule();
     void withdraw(TimerId id);
     [[nodiscard]] Announcer* currentAnnouncer() const;
+    [[nodiscard]] Announcer* alertAnnouncer() const;
+    void showInVelmora();
 
     QWidget* window_;
     Announcer* announcer_;
@@ -124,6 +127,10 @@ private:
     QPointer<frmTimers> timersWindow_;
     QString notice_;
     QString lastAlert_;
+    // The last alert, when it came and whether the announcer spoke it.
+    TimerAlert recent_;
+    std::optional<TimerTime> recentAt_;
+    bool recentSpoken_ = false;
     bool desktopMissing_ = false;
 };
 
