@@ -20,6 +20,8 @@ packages=(
   # translations: lupdate and lrelease with their CMake functions (qt6-tools-dev), Qt's
   # own translations, gettext for the desktop files
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext itstool
+  # the translations read into tables for a front end without Qt (words/ts_table.py)
+  python3
   # velmora-calc for Windows, built with the cross compiler and run under Wine
   g++-mingw-w64-x86-64-posix wine64
   # velmora-calc's Mudlet timers read by Mudlet's Lua
