@@ -37,13 +37,50 @@ public:
     }
 };
 
+// What holds the notification: an empty, zero-sized widget that a screen reader
+// knows as a status bar. Orca speaks a notification with its role's name first
+// ("notification (307) Benediction: ..."), except one inside a status bar, which it
+// speaks as its text alone.
+class SpeechBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpeechBar(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("speechBar"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The holder is never reported as showing: it has nothing to read, and flat review
+// would read it as "statusbar". What it holds is read as it is shown all the same.
+class SpeechBarAccessible : public QAccessibleWidget {
+public:
+    explicit SpeechBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* notificationAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("velmora::ui::Notification") && object->isWidgetType()) {
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    if (className == QLatin1String("velmora::ui::Notification")) {
         return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    if (className == QLatin1String("velmora::ui::SpeechBar")) {
+        return new SpeechBarAccessible(qobject_cast<QWidget*>(object));
     }
     return nullptr;
 }
@@ -59,7 +96,7 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window)
     QAccessible::removeFactory(notificationAccessible);
     QAccessible::installFactory(notificationAccessible);
     // After the factory that gives it its role, so not among the member initializers.
-    notification_ = new Notification(window);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
+    notification_ = new Notification(new SpeechBar(window));  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     connect(qApp, &QApplication::focusChanged, this, &Announcer::focusChanged);
 #endif
 }
@@ -116,6 +153,11 @@ void Announcer::describeFocus(const QString& sentence)
     focus->setAccessibleDescription(sentence);
 }
 
+void Announcer::withdraw()
+{
+    restore();
+}
+
 void Announcer::restore()
 {
     if (carrier_ != nullptr) {
@@ -125,10 +167,12 @@ void Announcer::restore()
     carrierDescription_.clear();
 }
 
-// The window losing the activation (now is null) is no move of the user's.
-void Announcer::focusChanged(QWidget* old, QWidget* now)
+// Wherever the focus goes: to another widget, or to nothing when the window is
+// hidden (About hides it) or loses the activation. Coming back to the field later
+// is no reason to hear the sentence again.
+void Announcer::focusChanged(QWidget* old, QWidget* /*now*/)
 {
-    if (old != nullptr && old == carrier_ && now != nullptr) {
+    if (old != nullptr && old == carrier_) {
         restore();
     }
 }

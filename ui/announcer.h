@@ -12,9 +12,12 @@
 //   screen reader asks about the field.
 // - an object of role notification as it is shown. `now` shows a notification
 //   that carries the sentence, for when the focus stays where it is (a key press).
+//   It sits in an object of role status bar, the one place where Orca reads a
+//   notification without first saying "notification" before it.
 //
 // A field gets its own description back when the focus leaves it, so that moving
-// into it later does not read an old sentence.
+// into it later does not read an old sentence, and when `withdraw` says that the
+// sentence no longer holds.
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +41,9 @@ public:
     void afterFocusReturns(const QString& sentence);
     // For a sentence with no change of focus: read at once.
     void now(const QString& sentence);
+    // The sentence given to `afterFocusReturns` no longer holds: the field that
+    // carries it gets its own description back.
+    void withdraw();
 
 signals:
     // A sentence has been handed to the accessibility layer (for tests).

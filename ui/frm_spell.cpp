@@ -33,6 +33,7 @@
 #include "ui/result_label.h"
 #include "ui/result_sentence.h"
 #include "ui/select_on_focus.h"
+#include "ui/speech_events.h"
 #include "ui/spell_menu.h"
 #include "ui/twips.h"
 #include "ui/window_font.h"
@@ -109,6 +110,7 @@ frmSpell::frmSpell(QWidget* parent)
     setFont(windowFont());
     installEntryAccessibility();
     installAccessibleRoles();
+    installSpeechEvents();
     useWindowFontInPopups();
     // After the accessibility factories are installed, so not among the member initializers.
     announcer_ = new Announcer(this);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
@@ -214,6 +216,14 @@ void frmSpell::createControls()
         captionLabel->setBuddy(resultLabel);
         captionLabel->setAccessibleName(resultLabel->caption());
     }
+    // A screen reader names a field after the caption that labels it, so the
+    // captions of the fields carry the fields' full names too ("Anzahl der Zauber"
+    // where the caption shows "Anzahl:").
+    Label2->setAccessibleName(txtCircle->accessibleName());
+    Label3->setAccessibleName(txtCasts->accessibleName());
+    for (QLineEdit* field : {txtCircle, txtCasts}) {
+        connect(field, &QLineEdit::textChanged, this, &frmSpell::entryChanged);
+    }
 
     setTabOrder(txtCircle, txtCasts);
     new SelectOnFocus(txtCircle);
@@ -276,6 +286,13 @@ void frmSpell::createSpeechKeys()
     connect(actRepeatResult, &QAction::triggered, this, &frmSpell::repeatResult);
     addAction(actRepeatResult);
 
+    // F10 opens the first menu of the bar, as it does across the desktop.
+    actSpellsMenu = new QAction(tr("Open the Spells menu"), this);
+    actSpellsMenu->setObjectName(QStringLiteral("actSpellsMenu"));
+    actSpellsMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(actSpellsMenu, &QAction::triggered, this, &frmSpell::openSpellsMenu);
+    addAction(actSpellsMenu);
+
     actCopyResult = new QAction(tr("Copy the last result"), this);
     actCopyResult->setObjectName(QStringLiteral("actCopyResult"));
     actCopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -306,19 +323,71 @@ bool frmSpell::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// As Alt+S does it: the menu open on its first entry.
+void frmSpell::openSpellsMenu()
+{
+    menuBar()->setActiveAction(mnuSpellS->menuAction());
+    if (!mnuSpellS->actions().isEmpty()) {
+        mnuSpellS->setActiveAction(mnuSpellS->actions().constFirst());
+    }
+}
+
+void frmSpell::remember(const QString& sentence, bool failed, const QString& circleText,
+                        const QString& castsText)
+{
+    lastSentence_ = sentence;
+    lastFailed_ = failed;
+    lastCircleText_ = circleText;
+    lastCastsText_ = castsText;
+}
+
+// The fields still hold the texts the last sentence was said for. Typed back to
+// them, it holds again: the results are a function of the texts alone.
+bool frmSpell::lastSentenceHolds() const
+{
+    return txtCircle->text() == lastCircleText_ && txtCasts->text() == lastCastsText_;
+}
+
+// The window goes on showing the last results after an entry changes (they change
+// only with a choice), but what is spoken must never pass them off as the results
+// of the new entries: the field stops carrying the sentence at once.
+void frmSpell::entryChanged()
+{
+    if (!lastSentence_.isEmpty() && !lastSentenceHolds()) {
+        announcer_->withdraw();
+    }
+}
+
+//: Said by the repeat and copy keys when an entry field has changed since the
+//: last choice, whose result the window still shows.
+static const char* const kEntriesChanged =
+    QT_TRANSLATE_NOOP("velmora::ui::frmSpell", "The entries have changed since the last choice. "
+                                               "Choose a spell again for their result.");
+
 void frmSpell::repeatResult()
 {
-    announcer_->now(lastSentence_.isEmpty() ? tr("No spell has been chosen yet.") : lastSentence_);
+    if (lastSentence_.isEmpty()) {
+        announcer_->now(tr("No spell has been chosen yet."));
+    } else if (!lastSentenceHolds()) {
+        announcer_->now(tr(kEntriesChanged));
+    } else {
+        announcer_->now(lastSentence_);
+    }
 }
 
 void frmSpell::copyResult()
 {
     if (lastSentence_.isEmpty()) {
         announcer_->now(tr("No spell has been chosen yet."));
-        return;
+    } else if (!lastSentenceHolds()) {
+        announcer_->now(tr(kEntriesChanged));
+    } else if (lastFailed_) {
+        //: Said by the copy key after a choice that could not be computed.
+        announcer_->now(tr("The last choice could not be computed: nothing was copied."));
+    } else {
+        QGuiApplication::clipboard()->setText(lastSentence_);
+        announcer_->now(tr("Copied: %1").arg(lastSentence_));
     }
-    QGuiApplication::clipboard()->setText(lastSentence_);
-    announcer_->now(tr("Copied: %1").arg(lastSentence_));
 }
 
 void frmSpell::startUp()
@@ -383,7 +452,8 @@ void frmSpell::chooseSpell(QAction* action)
         // every field as it was.
         showResults(shownTexts(
             rule, runCalculationCycle(rule, circleText.toStdString(), castsText.toStdString(), separator),
-            separator));
+            separator),
+            circleText, castsText);
         lastChoice_ = {index, circleText, castsText, separator};
     } catch (const CalculationFailure& failure) {
         showFailure(failure, rule, circleText, castsText, separator);
@@ -401,7 +471,7 @@ void frmSpell::closeSpellsMenu()
     mnuSpellS->hide();
 }
 
-void frmSpell::showResults(const ResultTexts& texts)
+void frmSpell::showResults(const ResultTexts& texts, const QString& circleText, const QString& castsText)
 {
     const ShownResults shown{fromUtf8(texts.description), fromUtf8(texts.mana), fromUtf8(texts.length),
                              fromUtf8(texts.castsPer4Hours), fromUtf8(texts.total)};
@@ -412,7 +482,7 @@ void frmSpell::showResults(const ResultTexts& texts)
     lbl4Hours->setValue(shownValue(shown.castsPer4Hours));
     lblTotal->setValue(shownValue(shown.total));
     // The sentence words a result the spell does not have in a phrase of its own.
-    lastSentence_ = resultSentence(shown);
+    remember(resultSentence(shown), false, circleText, castsText);
     announcer_->afterFocusReturns(lastSentence_);
 }
 
@@ -422,6 +492,8 @@ void frmSpell::showFailure(const CalculationFailure& failure, const SpellRule& r
     const FailureMessage message =
         failureMessage(failure, circleText, castsText, fromUtf8(rule.description), separator);
     fieldToFix_ = message.field == EntryField::Casts ? txtCasts : txtCircle;
+    // The box says it when it opens; the repeat key says it again.
+    remember(message.text + QLatin1Char(' ') + message.informative, true, circleText, castsText);
 
     FailureBox* box = failureBox();
     box->setMessage(message.text, message.informative);

@@ -62,7 +62,7 @@ private:
     [[nodiscard]] bool canChoose(const QAction* action) const;
     void chooseSpell(QAction* action);
     void closeSpellsMenu();
-    void showResults(const ResultTexts& texts);
+    void showResults(const ResultTexts& texts, const QString& circleText, const QString& castsText);
     void showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
                      const QString& castsText, char separator);
     FailureBox* failureBox();
@@ -75,6 +75,10 @@ private:
     // Tracking casts (frm_spell_timers.cpp).
     void createTimerKeys();
     void trackCast();
+    void openSpellsMenu();
+    void remember(const QString& sentence, bool failed, const QString& circleText, const QString& castsText);
+    [[nodiscard]] bool lastSentenceHolds() const;
+    void entryChanged();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -101,9 +105,12 @@ private:
     QAction* actTrackCast = nullptr;
     QAction* actShowTimers = nullptr;
     QAction* actTimeLeft = nullptr;
+    QAction* actSpellsMenu = nullptr;
 
     Announcer* announcer_ = nullptr;
-    // What the last choice said, for the repeat and copy keys.
+    // What the last choice said (its result, or what went wrong), for the repeat
+    // and copy keys, and the entry texts it was said for: it holds only while the
+    // fields still have them.
     QString lastSentence_;
     // What the last choice computed with, for tracking its cast; index -1 before any.
     struct Choice {
@@ -114,6 +121,9 @@ private:
     };
     Choice lastChoice_;
     TimerKeeper* timers_ = nullptr;
+    bool lastFailed_ = false;
+    QString lastCircleText_;
+    QString lastCastsText_;
 
     // The field that the open failure message sends the user back to.
     QLineEdit* fieldToFix_ = nullptr;

@@ -51,7 +51,8 @@ start_accessibility_bus() {
 # The utterances Orca has made so far, one a line, without the log's decoration.
 speech_log=""
 spoken() {
-  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *{.*}\$/\1/p" "$speech_log" 2>/dev/null | sed 's/ *$//' 
+  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *\[\?{.*}\]\?\$/\1/p" "$speech_log" 2>/dev/null | sed 's/ *$//'
+
 }
 
 # start_orca: Orca on the accessibility bus, ready once it has greeted the user and

@@ -1,0 +1,33 @@
+#pragma once
+// Which of Qt's accessibility events reach the screen reader.
+//
+// Two kinds of event Qt 6.4 sends make Orca 43 say or show something wrong, and
+// this program drops them before they leave:
+//
+// - A line edit's selection change that comes before its focus. Tab selects the
+//   whole text of the field it moves into while the field takes the focus, and the
+//   field it leaves drops its selection; Orca hears both before the focus event
+//   and speaks them ("Text unselected.", "20", "selected"), then the focus event
+//   speaks the field with its selection ("Circle Level: text.", "20 selected.")
+//   once more. A field's selection changes are sent only once its focus has been
+//   sent, and never while another widget has the focus.
+// - A child's "not showing" while its window hides. Orca asks for the state of
+//   every child that reports it, gets "not visible, not showing" while the window
+//   is hidden, and keeps that: the window shown again sends "showing" alone, never
+//   "visible", so flat review thought every caption was hidden after About had
+//   hidden the main window once. The window's own event still goes out.
+//
+// installSpeechEvents() is idempotent; call it before the first window is shown.
+
+class QAccessibleEvent;
+
+namespace velmora::ui {
+
+void installSpeechEvents();
+
+// Whether `event` goes to the screen reader. Remembers in the event's window which
+// field's focus went out last, so that it is a function of the event and the
+// widgets alone.
+[[nodiscard]] bool reachesScreenReader(const QAccessibleEvent& event);
+
+}  // namespace velmora::ui
