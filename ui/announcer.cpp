@@ -96,7 +96,8 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window)
     QAccessible::removeFactory(notificationAccessible);
     QAccessible::installFactory(notificationAccessible);
     // After the factory that gives it its role, so not among the member initializers.
-    notification_ = new Notification(new SpeechBar(window));  // NOLINT(cppcoreguidelines-prefer-member-initializer)
+    auto* bar = new SpeechBar(window);
+    notification_ = new Notification(bar);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     connect(qApp, &QApplication::focusChanged, this, &Announcer::focusChanged);
 #endif
 }

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,12 +324,15 @@ bool frmSpell::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// As Alt+S does it: the menu open on its first entry.
+// As Alt+S does it: the menu open with its first entry highlighted and that
+// entry's submenu still closed. QMenu::setActiveAction would open the submenu; the
+// Down key on a menu with nothing highlighted highlights the first entry alone.
 void frmSpell::openSpellsMenu()
 {
     menuBar()->setActiveAction(mnuSpellS->menuAction());
-    if (!mnuSpellS->actions().isEmpty()) {
-        mnuSpellS->setActiveAction(mnuSpellS->actions().constFirst());
+    if (mnuSpellS->isVisible() && mnuSpellS->activeAction() == nullptr) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(mnuSpellS, &down);
     }
 }
 
@@ -450,10 +454,10 @@ void frmSpell::chooseSpell(QAction* action)
     try {
         // Every text is computed before any field changes, so a failure leaves
         // every field as it was.
-        showResults(shownTexts(
+        const ResultTexts texts = shownTexts(
             rule, runCalculationCycle(rule, circleText.toStdString(), castsText.toStdString(), separator),
-            separator),
-            circleText, castsText);
+            separator);
+        showResults(texts, circleText, castsText);
         lastChoice_ = {index, circleText, castsText, separator};
     } catch (const CalculationFailure& failure) {
         showFailure(failure, rule, circleText, castsText, separator);

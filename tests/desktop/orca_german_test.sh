@@ -26,7 +26,7 @@ start_accessibility_bus
 start_orca
 
 # hears PATTERN...: waits up to 10 s until, since the step began, Orca has said an
-# utterance matching each extended regular expression, in that order.
+# utterance matching each extended regular expression, in that order (above),
 in_order() {
   local from=$1
   shift
@@ -35,6 +35,7 @@ in_order() {
     i <= n && $0 ~ w[i] { i++ }
     END { exit (i > n) ? 0 : 1 }'
 }
+# and then, once Orca has fallen quiet, that it said only one utterance matching each.
 hears() {
   if ! poll_until 10 in_order "$mark" "$@"; then
     echo "wanted, in this order:" >&2
@@ -43,12 +44,35 @@ hears() {
     said >&2
     fail "Orca did not say what was wanted"
   fi
+  speech_settles
+  local pattern count
+  for pattern; do
+    count=$(heard_since "$mark" | grep -cE -- "$pattern" || true)
+    [ "$count" -eq 1 ] || { said >&2; fail "Orca said $count utterances matching /$pattern/"; }
+  done
+}
+
+# never_said PATTERN: no utterance of the current step matches.
+never_said() {
+  speech_settles
+  if heard_since "$mark" | grep -qE -- "$1"; then
+    said >&2
+    fail "Orca said something matching /$1/"
+  fi
 }
 
 mark=$(speech_mark)
 note "starting $velmora in German"
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
-hears "^Velmora Rahmen\.$" "^Zirkelstufe: Text\.$" "^0 ausgewählt\.$"
+hears "^Velmora Rahmen\.$" "^Zirkelstufe Text\.$" "^0 ausgewählt\.$"
+
+step "Tab to Casts: Orca names it by its full name, Anzahl der Zauber"
+press Tab
+hears "^Anzahl der Zauber Text\.$" "^0 ausgewählt\.$"
+never_said "^Anzahl: "
+step "Shift+Tab back to Circle Level"
+press shift+Tab
+hears "^Zirkelstufe Text\.$" "^0 ausgewählt\.$"
 
 # choose_benediction: Alt+Z opens the Zauber menu, 3 the 300s, Down, Enter.
 choose_benediction() {
@@ -65,6 +89,10 @@ step "type 20, choose (307) through the Zauber menu: the spell names stay the ga
 press 2 0
 choose_benediction
 hears "^\(307\) Benediction: 12 Mana, 19 Minuten je Zauber, 12 Zauber in 4 Stunden, 0 Minuten insgesamt\.$"
+step "Ctrl+R repeats it, without the role word"
+press ctrl+r
+hears "^\(307\) Benediction: 12 Mana, 19 Minuten je Zauber, 12 Zauber in 4 Stunden, 0 Minuten insgesamt\.$"
+never_said "Benachrichtigung"
 
 step "20.5 in Circle Level, (307) again: a German failure message naming the comma in words"
 press ctrl+a 2 0 period 5
@@ -74,7 +102,7 @@ hears "^Alarm Velmora\.$" \
   "^OK Druckknopf\.$"
 step "Enter closes the message: back in Circle Level with its text selected"
 press Return
-hears "^Zirkelstufe: Text\.$" "^20\.5 ausgewählt\.$"
+hears "^Zirkelstufe Text\.$" "^20\.5 ausgewählt\.$"
 
 step "Alt+B opens Über Velmora"
 press alt+b
@@ -82,7 +110,7 @@ hears "^Über Velmora Dialog Velmora, Version ${version//./\\.}\. Berechnet, wie
   "^OK Druckknopf\.$"
 step "Enter closes it"
 press Return
-hears "^Velmora Rahmen\.$" "^Zirkelstufe: Text\.$"
+hears "^Velmora Rahmen\.$" "^Zirkelstufe Text\.$"
 
 note "Orca said everything wanted, in German"
 echo "PASS: what Orca says in German"

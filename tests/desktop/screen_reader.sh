@@ -48,11 +48,25 @@ start_accessibility_bus() {
   note "accessibility bus $(a11y org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')"
 }
 
-# The utterances Orca has made so far, one a line, without the log's decoration.
+# Orca's debug log holds an utterance as a SPEECH OUTPUT line: the text quoted,
+# then its voice settings, as {...} or, from flat review, as [{...}]. A key Orca
+# echoes is logged with a blank at the end of its text and one before the settings.
 speech_log=""
-spoken() {
-  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *\[\?{.*}\]\?\$/\1/p" "$speech_log" 2>/dev/null | sed 's/ *$//'
+speech_lines() {
+  grep -a " - SPEECH OUTPUT: '" "$speech_log" 2>/dev/null || true
+}
+utterances() {
+  sed "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *\[\?{.*}\]\?\$/\1/" | sed 's/ *$//'
+}
 
+# The utterances Orca has made so far, one a line, without the log's decoration.
+spoken() {
+  speech_lines | utterances
+}
+
+# words_since MARK: the utterances since MARK without the keys Orca echoed.
+words_since() {
+  speech_lines | tail -n "+$(($1 + 1))" | grep -av "' {" | utterances
 }
 
 # start_orca: Orca on the accessibility bus, ready once it has greeted the user and
@@ -131,4 +145,14 @@ step() {
   speech_settles
   mark=$(speech_mark)
   note "$1"
+}
+
+# The length of Orca's debug log: a mark from which log_since reads.
+log_mark() {
+  wc -l <"$speech_log"
+}
+
+# log_since MARK: what Orca has logged since MARK.
+log_since() {
+  tail -n "+$(($1 + 1))" "$speech_log"
 }

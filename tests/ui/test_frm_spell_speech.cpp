@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,16 +20,20 @@
 #include "ui/announcer.h"
 #include "ui/frm_about.h"
 #include "ui/frm_spell.h"
+#include "ui/speech_events.h"
 
 using velmora::test::child;
 using velmora::ui::Announcer;
 using velmora::ui::frmAbout;
 using velmora::ui::frmSpell;
+using velmora::ui::reachesScreenReader;
 
 namespace {
 
 const QString kBenediction =
     QStringLiteral("(307) Benediction: mana 12, 19 minutes a cast, 12 casts in 4 hours, 58 minutes in all");
+const QString kEntriesChanged =
+    QStringLiteral("The entries have changed since the last choice. Choose a spell again for their result.");
 
 // Before Qt 6.8 a sentence is carried by the focused field's description or by a
 // notification shown for a moment; from 6.8 on it is an announcement event, which
@@ -91,6 +96,13 @@ private slots:
     void entryTextIsOneAttributeRun();
     void aboutDescribesItself();
     void menuBarGapIsASeparator();
+    void sentenceHoldsOnlyForItsEntries_data();
+    void sentenceHoldsOnlyForItsEntries();
+    void repeatAfterAFailureSaysTheFailure();
+    void descriptionLeavesWhenTheWindowHides();
+    void f10OpensTheSpellsMenu();
+    void selectionIsSpokenOnlyAfterTheFocus();
+    void childrenStayShownWhileTheirWindowHides();
 };
 
 void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
@@ -186,6 +198,11 @@ void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notification);
     QCOMPARE(accessible->role(), QAccessible::Notification);
     QCOMPARE(accessible->text(QAccessible::Name), kBenediction);
+    // Orca says "notification" before a notification's text unless it sits in a
+    // status bar; the status bar itself is never reported as showing, so that flat
+    // review does not read it.
+    QCOMPARE(accessible->parent()->role(), QAccessible::StatusBar);
+    QVERIFY(accessible->parent()->state().invisible);
     // Nothing a sighted user sees, and gone again until the next announcement.
     QCOMPARE(notification->size(), QSize(0, 0));
     QTRY_VERIFY(!notification->isVisible());
@@ -456,6 +473,236 @@ void TestFrmSpellSpeech::menuBarGapIsASeparator()
              window.menuBar()->actionGeometry(window.findChild<QAction*>(QStringLiteral("mnuSpace"))).size());
     QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("About"));
     QCOMPARE(bar->child(2)->role(), QAccessible::MenuItem);
+}
+
+void TestFrmSpellSpeech::sentenceHoldsOnlyForItsEntries_data()
+{
+    QTest::addColumn<QString>("circle");
+    QTest::addColumn<QString>("casts");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("20, 3 unchanged -> holds") << "20"
+                                              << "3" << true;
+    QTest::newRow("Casts 3 -> 35 -> stale") << "20"
+                                            << "35" << false;
+    QTest::newRow("Circle 20 -> 21 -> stale") << "21"
+                                              << "3" << false;
+    QTest::newRow("Casts cleared -> stale") << "20"
+                                            << "" << false;
+    QTest::newRow("Casts 3 -> 3.0, the same number -> stale") << "20"
+                                                              << "3.0" << false;
+}
+
+// Typing into a field after a choice changes nothing shown (only a choice does),
+// but nothing spoken may then pass the old result off as the new entries' one:
+// not the field's description (read by focus and "where am I"), not the repeat
+// key, not the copy key. Typed back to the texts it came from, it holds again.
+void TestFrmSpellSpeech::sentenceHoldsOnlyForItsEntries()
+{
+    SKIP_WITH_ANNOUNCEMENTS();
+    QFETCH(QString, circle);
+    QFETCH(QString, casts);
+    QFETCH(bool, holds);
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* castsField = castsFocusedAt20And3(window);
+    QTRY_VERIFY(castsField->hasFocus());
+    child<QAction>(&window, "mnuBene")->trigger();
+    QCOMPARE(description(castsField), kBenediction);
+
+    // As typed: a key at a time would change the text several times.
+    child<QLineEdit>(&window, "txtCircle")->setText(circle);
+    castsField->selectAll();
+    QTest::keyClicks(castsField, casts);
+    if (casts.isEmpty()) {
+        QTest::keyClick(castsField, Qt::Key_Backspace);
+    }
+    QCOMPARE(castsField->text(), casts);
+    QCOMPARE(description(castsField), holds ? kBenediction : QString());
+
+    QSignalSpy announced(window.findChild<Announcer*>(), &Announcer::announced);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(castsField, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(castsField, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(announced.count(), 2);
+    QCOMPARE(announced.at(0).at(0).toString(), holds ? kBenediction : kEntriesChanged);
+    QCOMPARE(announced.at(1).at(0).toString(),
+             holds ? QStringLiteral("Copied: ") + kBenediction : kEntriesChanged);
+    QCOMPARE(QApplication::clipboard()->text(), holds ? kBenediction : QStringLiteral("before"));
+    // The window still shows the last results.
+    QCOMPARE(child<QLabel>(&window, "lblTotal")->text(), QStringLiteral("58"));
+
+    // Back to the texts the sentence came from.
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    castsField->setText(QStringLiteral("3"));
+    QTest::keyClick(castsField, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(announced.count(), 3);
+    QCOMPARE(announced.at(2).at(0).toString(), kBenediction);
+}
+
+// After a choice that could not be computed the repeat key says what went wrong,
+// not the last result, which belongs to other entries; the copy key copies nothing.
+void TestFrmSpellSpeech::repeatAfterAFailureSaysTheFailure()
+{
+    SKIP_WITH_ANNOUNCEMENTS();
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* casts = castsFocusedAt20And3(window);
+    child<QAction>(&window, "mnuBene")->trigger();
+    auto* circle = child<QLineEdit>(&window, "txtCircle");
+    circle->setText(QStringLiteral("abc"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("msgFailure"));
+    QVERIFY(box != nullptr);
+    QTRY_VERIFY(box->isVisible());
+    const QString failure = box->text() + QLatin1Char(' ') + box->informativeText();
+    QVERIFY2(failure.contains(QStringLiteral("\"abc\"")), qPrintable(failure));
+    box->accept();
+    QTRY_VERIFY(!box->isVisible());
+    QTRY_VERIFY(circle->hasFocus());
+    QCOMPARE(description(casts), QString());
+
+    QSignalSpy announced(window.findChild<Announcer*>(), &Announcer::announced);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(circle, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(circle, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(announced.count(), 2);
+    QCOMPARE(announced.at(0).at(0).toString(), failure);
+    QCOMPARE(announced.at(1).at(0).toString(),
+             QStringLiteral("The last choice could not be computed: nothing was copied."));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // The failure holds only for its entries too.
+    circle->setText(QStringLiteral("20"));
+    QTest::keyClick(circle, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(announced.count(), 3);
+    QCOMPARE(announced.at(2).at(0).toString(), kEntriesChanged);
+}
+
+// About hides the main window, and the focus goes to no widget at all: the field
+// must get its own description back then too, or coming back from About (and every
+// "where am I" after it) reads the old sentence.
+void TestFrmSpellSpeech::descriptionLeavesWhenTheWindowHides()
+{
+    SKIP_WITH_ANNOUNCEMENTS();
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* casts = castsFocusedAt20And3(window);
+    QTRY_VERIFY(casts->hasFocus());
+    child<QAction>(&window, "mnuBene")->trigger();
+    QCOMPARE(description(casts), kBenediction);
+
+    QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
+    child<QAction>(&window, "mnuAbout")->trigger();
+    QTRY_VERIFY(openAbout(window) != nullptr);
+    QVERIFY(!window.isVisible());
+    bool toNothing = false;
+    for (const QList<QVariant>& change : focusChanges) {
+        toNothing = toNothing
+                    || (change.at(0).value<QWidget*>() == casts && change.at(1).value<QWidget*>() == nullptr);
+    }
+    QVERIFY2(toNothing, "the focus went from Casts to no widget");
+    QCOMPARE(description(casts), QString());
+
+    openAbout(window)->accept();
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(casts->hasFocus());
+    QCOMPARE(description(casts), QString());
+    // The repeat key still has it: the entries are those it came from.
+    QSignalSpy announced(window.findChild<Announcer*>(), &Announcer::announced);
+    QTest::keyClick(casts, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(announced.count(), 1);
+    QCOMPARE(announced.at(0).at(0).toString(), kBenediction);
+}
+
+// F10 opens the Spells menu on its first entry, as Alt+S does, from either field;
+// the keys then choose as usual.
+void TestFrmSpellSpeech::f10OpensTheSpellsMenu()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* casts = castsFocusedAt20And3(window);
+    QTRY_VERIFY(casts->hasFocus());
+    QTest::keyClick(casts, Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* spells = child<QMenu>(&window, "mnuSpellS");
+    QCOMPARE(QApplication::activePopupWidget(), spells);
+    QVERIFY(spells->activeAction() != nullptr);
+    QCOMPARE(spells->activeAction(), spells->actions().constFirst());
+    QTest::keyClick(spells, Qt::Key_3);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(child<QLabel>(&window, "lblTotal")->text(), QStringLiteral("58"));
+    QCOMPARE(child<QLabel>(&window, "lblSpellName")->text(), QStringLiteral("(307) Benediction"));
+
+    // Esc closes it again and the field keeps its text.
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), spells);
+    QTest::keyClick(spells, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(casts->text(), QStringLiteral("3"));
+}
+
+// A field's selection goes to the screen reader only once the field's focus has:
+// Tab selects while the focus moves, and Orca would speak the selection, then the
+// focus with the selection again.
+void TestFrmSpellSpeech::selectionIsSpokenOnlyAfterTheFocus()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* circle = child<QLineEdit>(&window, "txtCircle");
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    QTRY_VERIFY(circle->hasFocus());
+    const QAccessibleTextSelectionEvent castsSelection(casts, 0, 1);
+    const QAccessibleTextSelectionEvent circleSelection(circle, 0, 1);
+
+    // Before any focus event: the field that has the focus is not yet announced.
+    QVERIFY(!reachesScreenReader(circleSelection));
+    QAccessibleEvent circleFocus(circle, QAccessible::Focus);
+    QVERIFY(reachesScreenReader(circleFocus));
+    QVERIFY(reachesScreenReader(circleSelection));
+    // Another field's selection, while it has no focus (the field left behind
+    // dropping its selection): never.
+    QVERIFY(!reachesScreenReader(castsSelection));
+
+    casts->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(casts->hasFocus());
+    // Focused, its focus event not yet sent: no.
+    const QAccessibleEvent circleFocusAgain(circle, QAccessible::Focus);
+    QVERIFY(reachesScreenReader(circleFocusAgain));
+    QVERIFY(!reachesScreenReader(castsSelection));
+    QAccessibleEvent castsFocus(casts, QAccessible::Focus);
+    QVERIFY(reachesScreenReader(castsFocus));
+    QVERIFY(reachesScreenReader(castsSelection));
+    QVERIFY(!reachesScreenReader(circleSelection));
+    // Everything else passes.
+    const QAccessibleEvent castsName(casts, QAccessible::NameChanged);
+    QVERIFY(reachesScreenReader(castsName));
+}
+
+// A child's "not showing" goes out only while its window is shown (a widget hidden
+// on its own); the window hiding sends its own event alone.
+void TestFrmSpellSpeech::childrenStayShownWhileTheirWindowHides()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* caption = child<QLabel>(&window, "Label5");
+    const QAccessibleEvent captionHidden(caption, QAccessible::ObjectHide);
+    const QAccessibleEvent windowHidden(&window, QAccessible::ObjectHide);
+    QVERIFY(reachesScreenReader(captionHidden));
+    window.hide();
+    QVERIFY(!reachesScreenReader(captionHidden));
+    QVERIFY(reachesScreenReader(windowHidden));
+    const QAccessibleEvent captionShown(caption, QAccessible::ObjectShow);
+    QVERIFY(reachesScreenReader(captionShown));
 }
 
 QTEST_MAIN(TestFrmSpellSpeech)

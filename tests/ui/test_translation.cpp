@@ -315,6 +315,14 @@ void TestTranslation::germanAccessibleNames()
         QCOMPARE(accessibleName(window.findChild<QWidget*>(QLatin1String(c.name))),
                  QString::fromUtf8(c.spoken));
     }
+    // Orca names a field after the caption that labels it, so the caption ("Anzahl:")
+    // must carry the field's full name too.
+    for (const char* name : {"txtCircle", "txtCasts"}) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
+        const auto labels = field->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.constFirst().first->text(QAccessible::Name), field->text(QAccessible::Name));
+    }
     // The menu bar's entries are read without their access-key ampersands.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.menuBar());
     QVERIFY(bar != nullptr);
