@@ -755,6 +755,20 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <extracomment>Said when timers start; %1 is each of them with its time left.</extracomment>
         <translation>Verfolgt: %1.</translation>
     </message>
+    <message>
+        <source>Open the Spells menu</source>
+        <translation>Menü Zauber öffnen</translation>
+    </message>
+    <message>
+        <source>The entries have changed since the last choice. Choose a spell again for their result.</source>
+        <extracomment>Said by the repeat and copy keys when an entry field has changed since the last choice, whose result the window still shows.</extracomment>
+        <translation>Die Eingaben haben sich seit der letzten Wahl geändert. Wählen Sie erneut einen Zauber, um ihr Ergebnis zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The last choice could not be computed: nothing was copied.</source>
+        <extracomment>Said by the copy key after a choice that could not be computed.</extracomment>
+        <translation>Die letzte Wahl ließ sich nicht berechnen: Es wurde nichts kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::frmTimers</name>
