@@ -10,12 +10,13 @@
 #   --no-wm            no window manager (the windows have no frame)
 #   --scale S          run at QT_SCALE_FACTOR=S (1, 1.5, 2, 3 ...)
 #   --lang L           run in language L (de: LANGUAGE=de, LC_ALL=de_DE.UTF-8)
-#   --locale L         run under LC_ALL=L only, such as de_DE.UTF-8 (a comma for
-#                      decimals, the program's own language)
+#   --locale L         run under LC_ALL=L only, such as de_DE.UTF-8: its decimal
+#                      mark, and the language the program takes from it (German
+#                      under de_DE.UTF-8) unless --lang says another
 #   --palette P        light (the default palette) or dark (a dark theme's palette,
 #                      through the test build's velmora_dark_palette)
 #   --entries C N      type circle level C and casts N instead of 20 and 3 (a decimal
-#                      point is typed as the locale's mark)
+#                      point is typed as the locale's mark; either may be negative)
 #   --spell KEYS       the keys after the Spells menu's access key that choose the spell
 #                      (default "Down Down Right Down Return": (307) Benediction)
 #   --name NAME        write main-NAME.png, about-NAME.png and failure-NAME.png
@@ -102,6 +103,15 @@ else
   [ -z "$locale" ] || suffix="$suffix-${locale%%.*}"
   [ "$circle $casts" = "20 3" ] || suffix="$suffix-$circle-$casts"
 fi
+# The program takes its language from LANGUAGE, else from the locale: without
+# --lang, a locale's own language is the one it shows (German under de_DE.UTF-8,
+# English where it has no translation), and an inherited LANGUAGE must not choose
+# another.
+unset LANGUAGE
+shown_lang=$lang
+if [ -z "$shown_lang" ] && [ -n "$locale" ]; then
+  case "$locale" in de | de_* | de.* | de@*) shown_lang=de ;; esac
+fi
 # The About window's title in the language, to find it by, and the menus' access keys.
 about_title='About Velmora'
 track_title='Track a Cast'
@@ -109,15 +119,15 @@ timers_title='Velmora Timers'
 spells_key=alt+s
 about_key=alt+a
 language_env=()
-case "$lang" in
+case "$shown_lang" in
   '') ;;
   de)
     about_title='Über Velmora' spells_key=alt+z about_key=alt+b
     track_title='Zauber verfolgen' timers_title='Velmora-Timer'
-    language_env=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
     ;;
-  *) echo "no About title known for language $lang" >&2; exit 2 ;;
+  *) echo "no About title known for language $shown_lang" >&2; exit 2 ;;
 esac
+[ "$lang" != de ] || language_env=(LANGUAGE=de LC_ALL=de_DE.UTF-8)
 [ -z "$locale" ] || language_env+=(LC_ALL="$locale")
 mkdir -p screenshots
 
@@ -154,7 +164,8 @@ env "${language_env[@]}" XDG_STATE_HOME="$state_home" QT_SCALE_FACTOR="$scale" Q
 app=$!
 pids+=("$app")
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1)
+main=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Velmora$' | head -1) ||
+  { echo "Velmora's main window did not appear" >&2; exit 1; }
 sleep 0.5
 
 # The whole window, frame included when there is one.
@@ -170,9 +181,10 @@ for assignment in "${language_env[@]}"; do
   case "$assignment" in LC_ALL=*) program_locale=${assignment#LC_ALL=} ;; esac
 done
 mark=$(LC_ALL=$program_locale locale decimal_point 2>/dev/null || echo .)
-xdotool type --delay 50 "${circle//./$mark}"
+# "--" before the text, which may begin with a minus sign ("-5").
+xdotool type --delay 50 -- "${circle//./$mark}"
 xdotool key Tab
-xdotool type --delay 50 "${casts//./$mark}"
+xdotool type --delay 50 -- "${casts//./$mark}"
 # The spell by the keyboard, one key at a time as a user presses them.
 xdotool key "$spells_key"
 sleep 0.3
@@ -184,7 +196,8 @@ sleep 0.5
 shoot "$main" "screenshots/main$suffix.png"
 
 xdotool key "$about_key"
-about=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1)
+about=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$about_title\$" | head -1) ||
+  { echo "no About window titled '$about_title' appeared" >&2; exit 1; }
 sleep 0.5
 shoot "$about" "screenshots/about$suffix.png"
 if [ -n "$wm" ]; then
@@ -197,7 +210,7 @@ sleep 0.3
 
 # A failure: the focus is back in the field it was in, with its text selected, so
 # the letters replace it; the message box is the second visible window titled Velmora.
-xdotool type --delay 50 abc
+xdotool type --delay 50 -- abc
 xdotool key "$spells_key"
 sleep 0.3
 for key in $spell_keys; do
