@@ -32,6 +32,7 @@ QFont titleFont()
 
 void useWindowFontInPopups()
 {
+    QApplication::setFont(windowFont());
     QApplication::setFont(windowFont(), "QMenu");
     QToolTip::setFont(windowFont());
 }

@@ -17,7 +17,10 @@ namespace velmora::ui {
 // Menus and tooltips are windows of their own and take the application's font, not
 // the main window's: without this they would show the platform's default face, 12
 // pixels high, beside a window in 10. For the whole application, so it holds for
-// every menu and tooltip made later as well.
+// every menu and tooltip made later as well. The window font is the application's
+// font too: every window sets it anyway, and a QLineEdit lays out its empty text in
+// the application's font while it is made, before it takes its window's, which
+// would load the platform's default face for nothing (a tenth of the start-up).
 void useWindowFontInPopups();
 
 }  // namespace velmora::ui
