@@ -1,14 +1,14 @@
 #include "ui/failure_box.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QWindow>
 
 #include "ui/dialog_button.h"
@@ -31,13 +31,19 @@ QPixmap warningPicture(int size, qreal ratio)
 {
     registerPictures();
     const QSize pixels = (QSizeF(size, size) * ratio).toSize();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/velmora/warning.svg"));
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
-    QPixmap picture = QPixmap::fromImage(image);
+    // Through Qt's SVG image plugin, rendered at the size asked for: the plugin is
+    // loaded when the first failure is shown, where linking Qt SVG would load it at
+    // every start.
+    QImageReader reader(QStringLiteral(":/velmora/warning.svg"));
+    reader.setScaledSize(pixels);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        // Without the plugin, the style's sign rather than none.
+        return QApplication::style()
+            ->standardIcon(QStyle::SP_MessageBoxWarning)
+            .pixmap(QSize(size, size), ratio);
+    }
+    QPixmap picture = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
