@@ -1,0 +1,39 @@
+// The page's way into the core: plain C functions that Emscripten exports to the
+// script. Each takes and returns UTF-8 texts; a returned text is the caller's to
+// free with free(), so nothing here outlives a call.
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "web/page_choice.h"
+
+namespace {
+
+char* handOver(const std::string& text)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the script frees it with _free.
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy != nullptr) {
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+    }
+    return copy;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The JSON object of velmora::web::pageChoice.
+char* velmora_choose(int index, const char* circle, const char* casts, char separator, const char* language)
+{
+    return handOver(velmora::web::pageChoice(index, circle, casts, separator, language));
+}
+
+// The decimal mark for the browser's mark of its language.
+char velmora_separator(const char* decimalPoint)
+{
+    return velmora::web::pageSeparator(decimalPoint);
+}
+
+}  // extern "C"

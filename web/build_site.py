@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Writes the page's static site: index.html with the window's captions, menu and
+texts, the stylesheet and script, the core compiled to WebAssembly, the icons, the
+web app manifest and a service worker that caches every file.
+
+Every word comes from where the window's come from: the Spells menu from the core
+(as JSON, written by velmora_site_data), the captions and their translations from
+translations/velmora_<language>.ts (as JSON, written by the words library's
+reader). A caption is named by its context and English source text, as the
+window's code names it; a name the .ts files do not know stops the build, so the
+page cannot drift from the window's wording.
+
+Usage: build_site.py OPTIONS (see main()). Python's standard library only."""
+
+import argparse
+import hashlib
+import html
+import json
+import os
+import shutil
+import sys
+
+FRM_SPELL = "velmora::ui::frmSpell"
+FRM_ABOUT = "velmora::ui::frmAbout"
+
+# The page's texts by the name the page gives them: (context, English source).
+TEXTS = {
+    "main.spellCaption": (FRM_SPELL, "Spell:"),
+    "main.spellDescription": (FRM_SPELL, "Spell Description"),
+    "main.circleCaption": (FRM_SPELL, "Circle Level:"),
+    "main.circleName": (FRM_SPELL, "Circle Level"),
+    "main.castsPer4HoursCaption": (FRM_SPELL, "Casts / 4 Hours:"),
+    "main.castsCaption": (FRM_SPELL, "Casts:"),
+    "main.castsName": (FRM_SPELL, "Casts"),
+    "main.totalCaption": (FRM_SPELL, "Total Time:"),
+    "main.minutes": (FRM_SPELL, "Minutes"),
+    "main.manaCaption": (FRM_SPELL, "Mana / Cast:"),
+    "main.lengthCaption": (FRM_SPELL, "Length / Cast:"),
+    "main.spells": (FRM_SPELL, "&Spells"),
+    "main.about": (FRM_SPELL, "&About"),
+    "about.title": (FRM_ABOUT, "About %1"),
+    "about.version": (FRM_ABOUT, "Version %1.%2.%3"),
+    "about.description": (FRM_ABOUT, "Helps to determine how long spells will last"),
+    "about.ok": (FRM_ABOUT, "OK"),
+    "about.picture": (FRM_ABOUT, "Hourglass over a ring of runes"),
+    "failure.ok": ("QPlatformTheme", "OK"),
+}
+
+# The icons the manifest names, from resources/icons.
+ICONS = [
+    ("hicolor/256x256/apps/velmora.png", "icons/velmora-256.png", "256x256", "image/png"),
+    ("hicolor/scalable/apps/velmora.svg", "icons/velmora.svg", "any", "image/svg+xml"),
+    ("velmora-32.png", "icons/velmora-32.png", "32x32", "image/png"),
+]
+PICTURES = ["about.png", "about@2x.png"]
+
+
+def fail(message):
+    sys.exit(f"build_site.py: {message}")
+
+
+def load_texts(translations_path):
+    """English and every translation of the page's texts, by their names."""
+    with open(translations_path, encoding="utf-8") as f:
+        files = json.load(f)
+    english = {}
+    translations = {}
+    for entry in files:
+        found = {}
+        for message in entry["messages"]:
+            key = (message["context"], message["source"])
+            if not message.get("disambiguation") and not message.get("plural") and key not in found:
+                found[key] = message["forms"][0]
+        language = {}
+        for name, key in TEXTS.items():
+            if key not in found:
+                fail(f"{entry['language']}: no translation of {key[1]!r} in context {key[0]}")
+            language[name] = found[key]
+            english[name] = key[1]
+        translations[entry["language"]] = language
+    if not translations:
+        fail("no translation files")
+    return english, translations
+
+
+def caption_html(caption):
+    """A caption with its access key underlined, and the key ('' for none)."""
+    at = -1
+    i = 0
+    while i < len(caption) - 1:
+        if caption[i] == "&" and caption[i + 1] != "&":
+            at = i
+            break
+        i += 2 if caption[i] == "&" else 1
+    if at < 0:
+        return html.escape(caption.replace("&&", "&")), ""
+    key = caption[at + 1]
+    shown = html.escape(caption[:at]) + "<u>" + html.escape(key) + "</u>" + html.escape(caption[at + 2:])
+    return shown, key.lower()
+
+
+def menubar_html(menu, english):
+    indent = "      "
+    lines = []
+    spells, spells_key = caption_html(english["main.spells"])
+    lines.append(f'{indent}<li role="none"><span role="menuitem" id="mnuSpellS" tabindex="0" '
+                 f'aria-haspopup="menu" aria-expanded="false" aria-keyshortcuts="Alt+{spells_key.upper()}" '
+                 f'data-key="{spells_key}" data-caption="main.spells">{spells}</span>')
+    lines.append(f'{indent}  <ul role="menu" id="mnuSpellS-menu" aria-labelledby="mnuSpellS" hidden>')
+    for submenu in menu:
+        shown, key = caption_html(submenu["caption"])
+        name = html.escape(submenu["name"])
+        lines.append(f'{indent}    <li role="none"><span role="menuitem" id="{name}" tabindex="-1" '
+                     f'aria-haspopup="menu" aria-expanded="false" data-key="{key}">{shown}</span>')
+        lines.append(f'{indent}      <ul role="menu" id="{name}-menu" aria-labelledby="{name}" hidden>')
+        for item in submenu["items"]:
+            shown, key = caption_html(item["caption"])
+            lines.append(f'{indent}        <li role="none"><span role="menuitem" id="{html.escape(item["name"])}" '
+                         f'tabindex="-1" data-index="{int(item["index"])}" data-key="{key}">{shown}</span></li>')
+        lines.append(f"{indent}      </ul></li>")
+    lines.append(f"{indent}  </ul></li>")
+    # The window's empty, disabled gap between the two menus.
+    lines.append(f'{indent}<li role="none" id="mnuSpace" class="gap"></li>')
+    about, about_key = caption_html(english["main.about"])
+    lines.append(f'{indent}<li role="none"><span role="menuitem" id="mnuAbout" tabindex="-1" '
+                 f'aria-keyshortcuts="Alt+{about_key.upper()}" data-key="{about_key}" '
+                 f'data-caption="main.about">{about}</span></li>')
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ["template", "css", "script", "core-js", "core-wasm", "menu", "translations",
+                   "resources", "title", "version", "out"]:
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+
+    english, translations = load_texts(args.translations)
+    with open(args.menu, encoding="utf-8") as f:
+        menu = json.load(f)
+
+    out = args.out
+    if os.path.isdir(out):
+        shutil.rmtree(out)
+    os.makedirs(os.path.join(out, "icons"))
+
+    version_parts = args.version.split(".")
+    with open(args.template, encoding="utf-8") as f:
+        page = f.read()
+    replacements = {
+        "@title@": html.escape(args.title),
+        "@version@": html.escape(args.version),
+        "@about.version@": html.escape(english["about.version"].replace("%1", version_parts[0])
+                                       .replace("%2", version_parts[1]).replace("%3", version_parts[2])),
+        "@menubar@": menubar_html(menu, english),
+        "@texts_json@": json.dumps({"title": args.title, "english": english, "translations": translations},
+                                   ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/"),
+    }
+    for name in TEXTS:
+        replacements[f"@text:{name}@"] = html.escape(english[name])
+    for placeholder, value in replacements.items():
+        page = page.replace(placeholder, value)
+    if "@" in page.replace("@2x", "").replace("@3x", ""):
+        leftover = page[page.index("@"):][:40]
+        fail(f"a placeholder is left in the page: {leftover!r}")
+
+    files = {"index.html": page.encode("utf-8")}
+    for source, name in [(args.css, "velmora.css"), (args.script, "velmora.js"),
+                         (args.core_js, "velmora-core.js"), (args.core_wasm, "velmora-core.wasm")]:
+        with open(source, "rb") as f:
+            files[name] = f.read()
+    for source, name, _, _ in ICONS:
+        with open(os.path.join(args.resources, "icons", source), "rb") as f:
+            files[name] = f.read()
+    for name in PICTURES:
+        with open(os.path.join(args.resources, name), "rb") as f:
+            files[name] = f.read()
+
+    manifest = {
+        "name": args.title,
+        "short_name": args.title,
+        "description": english["about.description"],
+        "id": "./",
+        "start_url": "./",
+        "scope": "./",
+        "display": "standalone",
+        "background_color": "#ffffff",
+        "theme_color": "#2b4a6f",
+        "icons": [{"src": name, "sizes": sizes, "type": kind, "purpose": "any"}
+                  for _, name, sizes, kind in ICONS],
+    }
+    files["manifest.webmanifest"] = (json.dumps(manifest, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
+
+    # The service worker caches every file under a name made from their contents, so
+    # that a new build replaces the whole cache at once.
+    digest = hashlib.sha256()
+    for name in sorted(files):
+        digest.update(name.encode("utf-8") + b"\0" + files[name] + b"\0")
+    cached = ["./"] + sorted(files)
+    with open(os.path.join(os.path.dirname(args.script), "service-worker.js.in"), encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace("@cache@", json.dumps("velmora-" + digest.hexdigest()[:16]))
+    worker = worker.replace("@files@", json.dumps(cached))
+    files["service-worker.js"] = worker.encode("utf-8")
+
+    for name, content in files.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(content)
+
+
+if __name__ == "__main__":
+    main()

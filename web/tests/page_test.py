@@ -1,0 +1,490 @@
+#!/usr/bin/python3
+"""The page in Debian's Chromium, headless, driven by Selenium: what it shows and
+says for every spell against velmora-calc, the menus by keyboard alone, the failure
+dialog and the focus after it, the live region, an axe-core audit, installing and
+working offline, 200 % zoom, and screenshots.
+
+Usage: page_test.py GROUP --site DIR --calc COMMAND --expected COMMAND --axe AXE_JS
+       --ts DE_TS --shots DIR
+(a COMMAND's words joined by "|")
+GROUP is one of the names in GROUPS. Exits 0 when every check of the group holds,
+1 when one does not, 77 (skipped) when the browser is missing, never under CI."""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+ENTRIES = [("0", "0"), ("20", "3"), ("20.5", "3"), ("1", "1"), ("57", "12"), ("7", "-2"), ("1e3", "0.25")]
+GERMAN_ENTRIES = [("20,5", "3"), ("0", "0"), ("33", "2,5"), ("1E3", "4")]
+FAILING = [("abc", "3"), ("", "3"), ("20", "x"), ("   ", "1"), ("1e400", "3"), ("20", "1e400"), ("1,000", "2"),
+           ("20\t", "3")]
+GERMAN_FAILING = [("20.5", "3"), ("abc", "3")]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL " + what, file=sys.stderr)
+    return condition
+
+
+def calc_texts(command, circle, casts, separator, indices):
+    """velmora-calc's five texts for each catalogue index, as JSON gives them."""
+    run = subprocess.run(command + ["--format", "json", "--separator", separator, "--circle", circle,
+                                    "--casts", casts, "--"] + [f"#{i}" for i in indices],
+                         capture_output=True, text=True, check=False)
+    if run.returncode not in (0, 1):
+        raise RuntimeError(f"velmora-calc failed: {run.stderr}")
+    return {row["index"]: row for row in json.loads(run.stdout)}
+
+
+def expected_choices(command, cases):
+    """What the core gives for each (index, circle, casts, separator, language)."""
+    lines = "".join("\x1f".join([str(c[0]), c[1], c[2], c[3], c[4]]) + "\n" for c in cases)
+    run = subprocess.run(command, input=lines, capture_output=True, text=True, check=True)
+    return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def german_not_applicable(ts_file):
+    root = ElementTree.parse(ts_file).getroot()
+    for context in root.iter("context"):
+        if context.findtext("name") == "velmora::ui::frmSpell":
+            for message in context.iter("message"):
+                if message.findtext("source") == "N/A":
+                    return message.findtext("translation")
+    raise RuntimeError("no German N/A")
+
+
+# Chooses each item through the page's own handlers (a click on the menu item, as a
+# pointer would) with the entries typed into the fields, and reads back the fields,
+# the live region and the dialog after each.
+CHOOSE_ALL = """
+const [cases, done] = [arguments[0], arguments[arguments.length - 1]];
+const byId = (id) => document.getElementById(id);
+const results = [];
+(async () => {
+  for (const [index, circle, casts] of cases) {
+    byId('txtCircle').value = circle;
+    byId('txtCasts').value = casts;
+    document.querySelector(`[data-index="${index}"]`).click();
+    await new Promise((r) => setTimeout(r, 0));
+    const dialog = byId('msgFailure');
+    results.push({
+      description: byId('lblSpellName').textContent, mana: byId('lblMana').textContent,
+      length: byId('lblLength').textContent, castsPer4Hours: byId('lbl4Hours').textContent,
+      total: byId('lblTotal').textContent, sentence: byId('announcement').textContent,
+      dialog: dialog.open, text: byId('msgFailureText').textContent,
+      informative: byId('msgFailureInformative').textContent,
+      focus: document.activeElement.id,
+    });
+    if (dialog.open) dialog.close();
+    byId('announcement').replaceChildren();
+  }
+  done(results);
+})();
+"""
+
+
+def offered_indices(driver):
+    return driver.execute_script(
+        "return [...document.querySelectorAll('[data-index]')].map((e) => Number(e.dataset.index))")
+
+
+def test_texts(args):
+    """Every spell at several entries, in English and in German, against velmora-calc
+    for the five texts and against the core for the sentence; every failure as a
+    dialog with the core's wording."""
+    not_applicable = german_not_applicable(args.ts)
+    for query, separator, entries, failing, language in [
+            ("", ".", ENTRIES, FAILING, "en"), ("?lang=de", ",", GERMAN_ENTRIES, GERMAN_FAILING, "de")]:
+        with browser.session(args.site) as (site, driver):
+            driver.get(site.url + query)
+            browser.wait_ready(driver)
+            indices = offered_indices(driver)
+            check(sorted(indices) == sorted(set(range(48)) - {44}),
+                  f"{language}: the menu offers every spell but (712): {sorted(indices)}")
+            cases = [(i, c, n) for c, n in entries + failing for i in indices]
+            shown = driver.execute_async_script(CHOOSE_ALL, cases)
+            expected = expected_choices(args.expected, [(i, c, n, separator, language) for i, c, n in cases])
+            calc = {}
+            for circle, casts in entries + failing:
+                calc[(circle, casts)] = calc_texts(args.calc, circle, casts, separator, indices)
+            for (index, circle, casts), page, core in zip(cases, shown, expected):
+                where = f"{language} #{index} circle {circle!r} casts {casts!r}"
+                row = calc[(circle, casts)].get(index)
+                if core["ok"] == "1":
+                    check(row is not None, f"{where}: velmora-calc computes it too")
+                    check(not page["dialog"], f"{where}: no failure dialog")
+                    for name, calc_name in [("description", "description"), ("mana", "mana"),
+                                            ("length", "length"), ("castsPer4Hours", "casts_per_4_hours"),
+                                            ("total", "total")]:
+                        want = row[calc_name] if row else None
+                        if language == "de" and want == "N/A":
+                            want = not_applicable
+                        check(page[name] == want, f"{where}: {name} {page[name]!r}, velmora-calc {want!r}")
+                    check(page["sentence"] == core["sentence"],
+                          f"{where}: live region {page['sentence']!r}, core {core['sentence']!r}")
+                else:
+                    check(row is None, f"{where}: velmora-calc fails too")
+                    check(page["dialog"], f"{where}: a failure dialog")
+                    check(page["text"] == core["text"] and page["informative"] == core["informative"],
+                          f"{where}: dialog {page['text']!r} / {page['informative']!r}")
+                    check(page["sentence"] == "", f"{where}: nothing announced for a failure")
+            # The window's sentence, word for word, for cases written out here.
+            known = {
+                "en": [(11, "20", "3", "(307) Benediction: mana 12, 19 minutes a cast, "
+                                       "12 casts in 4 hours, 58 minutes in all")],
+                "de": [(11, "20", "3", "(307) Benediction: 12 Mana, 19 Minuten je Zauber, "
+                                       "12 Zauber in 4 Stunden, 58 Minuten insgesamt")],
+            }[language]
+            for index, circle, casts, sentence in known:
+                page = driver.execute_async_script(CHOOSE_ALL, [(index, circle, casts)])[0]
+                check(page["sentence"] == sentence, f"{language}: sentence {page['sentence']!r}")
+
+
+def keys(driver):
+    from selenium.webdriver.common.action_chains import ActionChains
+    return ActionChains(driver)
+
+
+def active(driver):
+    return driver.execute_script(
+        "const e = document.activeElement; return [e.id, e.getAttribute('role'), e.textContent.trim()]")
+
+
+def test_keyboard(args):
+    """Entries typed and a spell chosen by keyboard alone, through the nested menus by
+    their access keys and by the arrow keys; Esc backs out one menu at a time."""
+    from selenium.webdriver.common.keys import Keys
+
+    with browser.session(args.site) as (site, driver):
+        driver.get(site.url)
+        browser.wait_ready(driver)
+        check(active(driver)[0] == "txtCircle", f"the focus starts in Circle Level: {active(driver)}")
+        keys(driver).send_keys("20").send_keys(Keys.TAB).send_keys("3").perform()
+        check(driver.execute_script("return [txtCircle.value, txtCasts.value]") == ["20", "3"],
+              "typing replaces the selected 0 in each field")
+        # Alt+S opens Spells on its first submenu; 3 is Cleric Circle's access key.
+        keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+        check(active(driver)[0] == "mnuMinSpirit", f"Alt+S opens Spells at its first entry: {active(driver)}")
+        check(driver.find_element("id", "mnuSpellS").get_attribute("aria-expanded") == "true",
+              "Spells is expanded")
+        keys(driver).send_keys("3").perform()
+        check(active(driver)[0] == "mnuPOW", f"3 opens Cleric Circle at its first spell: {active(driver)}")
+        keys(driver).send_keys(Keys.ARROW_DOWN).send_keys(Keys.ENTER).perform()
+        time.sleep(0.1)
+        check(driver.find_element("id", "lblSpellName").text == "(307) Benediction", "Benediction chosen")
+        check(active(driver)[0] == "txtCasts", f"the focus is back in Casts: {active(driver)}")
+        check(driver.execute_script("return document.querySelectorAll('[role=menu]:not([hidden])').length") == 0,
+              "every menu closed after the choice")
+        # The arrow keys: Down into Spells, Down to Major Spirit, Right into it, Up to
+        # its last spell, Enter.
+        keys(driver).send_keys(Keys.F10).perform()
+        check(active(driver)[0] == "mnuSpellS", f"F10 moves into the menu bar: {active(driver)}")
+        keys(driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT).perform()
+        check(active(driver)[0] == "mnuSpiritShield", f"Right opens Major Spirit: {active(driver)}")
+        keys(driver).send_keys(Keys.ARROW_UP).perform()
+        check(active(driver)[0] == "mnuSpellShield", f"Up wraps to the last spell: {active(driver)}")
+        keys(driver).send_keys(Keys.ESCAPE).perform()
+        check(active(driver)[0] == "mnuMajSpirit", f"Esc closes the submenu only: {active(driver)}")
+        check(driver.find_element("id", "mnuMajSpirit").get_attribute("aria-expanded") == "false",
+              "Major Spirit collapsed")
+        keys(driver).send_keys(Keys.ARROW_RIGHT, Keys.END, Keys.ENTER).perform()
+        time.sleep(0.1)
+        check(driver.find_element("id", "lblSpellName").text == "(219) Spell Shield", "Spell Shield chosen by arrows")
+        # Right from Spells reaches About; Enter opens it, Esc closes it, nothing changed.
+        before = driver.execute_script("return [lblSpellName, lblMana, lblLength, lbl4Hours, lblTotal, "
+                                       "txtCircle, txtCasts].map((e) => e.value ?? e.textContent)")
+        keys(driver).send_keys(Keys.F10, Keys.ARROW_RIGHT).perform()
+        check(active(driver)[0] == "mnuAbout", f"Right moves to About: {active(driver)}")
+        keys(driver).send_keys(Keys.ENTER).perform()
+        check(driver.execute_script("return frmSpell.hidden && !frmAbout.hidden"), "About replaces the main view")
+        check(active(driver)[0] == "cmdOK", "the focus on OK")
+        check(driver.title == "About Velmora", f"the title {driver.title!r}")
+        keys(driver).send_keys(Keys.ESCAPE).perform()
+        check(driver.execute_script("return !frmSpell.hidden && frmAbout.hidden"), "Esc closes About")
+        after = driver.execute_script("return [lblSpellName, lblMana, lblLength, lbl4Hours, lblTotal, "
+                                      "txtCircle, txtCasts].map((e) => e.value ?? e.textContent)")
+        check(before == after, f"the main view as it was: {before} {after}")
+        # Esc in Spells leaves the menus for the field the focus came from.
+        driver.find_element("id", "txtCircle").click()
+        keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).send_keys(Keys.ESCAPE).perform()
+        check(active(driver)[0] == "mnuSpellS", f"Esc closes Spells onto its menu bar item: {active(driver)}")
+        keys(driver).send_keys(Keys.ESCAPE).perform()
+        check(active(driver)[0] == "txtCircle", f"a second Esc returns to the field: {active(driver)}")
+        # The menus' structure as a screen reader meets it.
+        structure = driver.execute_script("""
+            const names = (menu) => [...menu.children].map((li) => li.firstElementChild)
+              .filter((e) => e.getAttribute('role') === 'menuitem');
+            return names(document.getElementById('mnuSpellS-menu')).map((item) =>
+              [item.textContent, item.getAttribute('aria-haspopup'), item.dataset.key,
+               names(item.nextElementSibling).length]);""")
+        check([s[0] for s in structure] == ["Minor Spirit (100's)", "Major Spirit (200's)", "Cleric Circle (300's)",
+                                            "Minor Elemental (400's)", "Major Elemental (500's)",
+                                            "Ranger Circle (600's)", "Wizard Circle (900's)",
+                                            "Empath Circle (1100's)", "Paladin Circle (1600's)"],
+              f"the submenus without the 700s: {structure}")
+        check([s[2] for s in structure] == ["1", "2", "3", "4", "5", "6", "9", "", ""], "their access keys")
+        check([s[3] for s in structure] == [8, 4, 4, 5, 4, 7, 4, 3, 8], "their items")
+        name = driver.find_element("id", "txtCircle").accessible_name
+        check(name == "Circle Level", f"Circle Level's accessible name {name!r}")
+        name = driver.find_element("id", "txtCasts").accessible_name
+        check(name == "Casts", f"Casts' accessible name {name!r}")
+
+
+def test_failure(args):
+    """A failure by keyboard: the alertdialog with the window's facts and advice,
+    the focus on its button, and afterwards in the field to fix, its text selected."""
+    from selenium.webdriver.common.keys import Keys
+
+    for query, circle, casts, field, language in [("", "20", "x3", "txtCasts", "en"),
+                                                  ("", "abc", "3", "txtCircle", "en"),
+                                                  ("?lang=de", "20.5", "3", "txtCircle", "de")]:
+        with browser.session(args.site) as (site, driver):
+            driver.get(site.url + query)
+            browser.wait_ready(driver)
+            driver.execute_script("txtCircle.value = arguments[0]; txtCasts.value = arguments[1]", circle, casts)
+            keys(driver).key_down(Keys.ALT).send_keys("zs"[language == "en"]).key_up(Keys.ALT).perform()
+            keys(driver).send_keys("3", Keys.ARROW_DOWN, Keys.ENTER).perform()
+            time.sleep(0.1)
+            dialog = driver.find_element("id", "msgFailure")
+            expected = expected_choices(args.expected, [(11, circle, casts, "." if language == "en" else ",",
+                                                         language)])[0]
+            where = f"{language} {circle!r} {casts!r}"
+            check(dialog.get_attribute("open") is not None, f"{where}: the dialog is open")
+            check(dialog.get_attribute("role") == "alertdialog" and dialog.get_attribute("aria-modal") == "true",
+                  f"{where}: a modal alertdialog")
+            check(dialog.accessible_name == "Velmora", f"{where}: named {dialog.accessible_name!r}")
+            description = driver.execute_script(
+                "return arguments[0].getAttribute('aria-describedby').split(' ')"
+                ".map((id) => document.getElementById(id).textContent).join(' ')", dialog)
+            check(description == expected["text"] + " " + expected["informative"],
+                  f"{where}: described as {description!r}")
+            check(active(driver)[0] == "msgFailureOK", f"{where}: the focus on its button: {active(driver)}")
+            # Tab stays inside the modal dialog.
+            keys(driver).send_keys(Keys.TAB).perform()
+            check(driver.execute_script("return msgFailure.contains(document.activeElement) || "
+                                        "document.activeElement === document.body"),
+                  f"{where}: Tab stays in the dialog: {active(driver)}")
+            driver.find_element("id", "msgFailureOK").send_keys(Keys.ENTER)
+            time.sleep(0.1)
+            check(dialog.get_attribute("open") is None, f"{where}: Enter closes it")
+            state = driver.execute_script("const e = document.activeElement; "
+                                          "return [e.id, e.selectionStart, e.selectionEnd, e.value.length]")
+            check(state[0] == field and state[1] == 0 and state[2] == state[3],
+                  f"{where}: the focus in {field}, its text selected: {state}")
+            check(driver.find_element("id", "lblSpellName").text != "(307) Benediction",
+                  f"{where}: the results unchanged")
+
+
+def test_live_region(args):
+    """The sentence in the role=status region, once per choice, again when the same
+    spell is chosen twice."""
+    from selenium.webdriver.common.keys import Keys
+
+    with browser.session(args.site) as (site, driver):
+        driver.get(site.url)
+        browser.wait_ready(driver)
+        driver.execute_script("""
+            window.additions = [];
+            new MutationObserver((records) => { for (const r of records) for (const n of r.addedNodes)
+              additions.push(n.textContent); }).observe(announcement, {childList: true, subtree: true,
+              characterData: true});
+            txtCircle.value = '20'; txtCasts.value = '3';""")
+        region = driver.find_element("id", "announcement")
+        check(region.get_attribute("role") == "status", "the region's role is status")
+        for _ in range(2):
+            keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+            keys(driver).send_keys("3", Keys.ARROW_DOWN, Keys.ENTER).perform()
+            time.sleep(0.1)
+        sentence = "(307) Benediction: mana 12, 19 minutes a cast, 12 casts in 4 hours, 58 minutes in all"
+        additions = driver.execute_script("return additions")
+        check(additions == [sentence, sentence], f"announced once per choice: {additions}")
+        held = region.get_attribute("textContent")
+        check(held == sentence, f"the region holds {held!r}")
+
+
+def run_axe(driver, axe_source):
+    driver.execute_script(axe_source)
+    result = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {resultTypes: ['violations']}).then((r) => done(r.violations.map((v) => "
+        "[v.id, v.impact, v.nodes.map((n) => n.target.join(' ')).join(', ')])))")
+    return result
+
+
+def test_axe(args):
+    """axe-core over every state of the page: the main view, the menus open, a
+    failure, About; in English and German, light and dark."""
+    from selenium.webdriver.common.keys import Keys
+
+    with open(args.axe, encoding="utf-8") as f:
+        axe_source = f.read()
+    for query, dark in [("", False), ("?lang=de", False), ("", True)]:
+        with browser.session(args.site, dark=dark) as (site, driver):
+            if dark:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                       {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            driver.get(site.url + query)
+            browser.wait_ready(driver)
+            where = f"{query or 'en'}{' dark' if dark else ''}"
+            if dark:
+                check(driver.execute_script("return matchMedia('(prefers-color-scheme: dark)').matches"),
+                      "dark mode emulated")
+                background = driver.execute_script("return getComputedStyle(document.body).backgroundColor")
+                check(background != "rgb(255, 255, 255)", f"dark background: {background}")
+            check(run_axe(driver, axe_source) == [], f"{where} main: {run_axe(driver, axe_source)}")
+            keys(driver).key_down(Keys.ALT).send_keys("zs"[query == ""]).key_up(Keys.ALT).perform()
+            keys(driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT).perform()
+            check(run_axe(driver, axe_source) == [], f"{where} menus open: {run_axe(driver, axe_source)}")
+            keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE).perform()
+            driver.execute_script("txtCircle.value = 'abc'; document.querySelector('[data-index=\"11\"]').click()")
+            time.sleep(0.1)
+            check(run_axe(driver, axe_source) == [], f"{where} failure: {run_axe(driver, axe_source)}")
+            driver.execute_script("msgFailure.close(); mnuAbout.click()")
+            check(run_axe(driver, axe_source) == [], f"{where} About: {run_axe(driver, axe_source)}")
+
+
+def test_install_offline(args):
+    """Chromium finds no installability error; once the service worker has cached the
+    site, the page loads and computes with the server gone."""
+    with browser.session(args.site) as (site, driver):
+        driver.get(site.url)
+        browser.wait_ready(driver)
+        driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true))")
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        check(errors.get("installabilityErrors") == [], f"installability errors: {errors}")
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check(not manifest.get("errors"), f"manifest errors: {manifest.get('errors')}")
+        site.stop()
+        driver.get(site.url + "?lang=de")
+        browser.wait_ready(driver)
+        choice = driver.execute_async_script(CHOOSE_ALL, [(11, "20,5", "3")])[0]
+        check(choice["mana"] == "12" and choice["description"] == "(307) Benediction",
+              f"offline, a choice computes: {choice}")
+        check(driver.execute_script("return document.querySelector('#picIcon').complete") is not None,
+              "the About picture is there")
+        files = sorted(os.path.relpath(os.path.join(d, f), args.site)
+                       for d, _, fs in os.walk(args.site) for f in fs)
+        cached = driver.execute_async_script(
+            "const done = arguments[0]; caches.keys().then((names) => caches.open(names[0]))"
+            ".then((c) => c.keys()).then((rs) => done(rs.map((r) => new URL(r.url).pathname.slice(1))))")
+        # The browser keeps the worker's own script with its registration.
+        files.remove("service-worker.js")
+        check(sorted(cached) == sorted(files + [""]), f"every file cached: {sorted(cached)} {files}")
+
+
+def no_cut(driver):
+    """Elements whose text is cut, or that overlap a neighbour: none expected."""
+    return driver.execute_script("""
+        const shown = [...document.querySelectorAll('.client > *, .value-unit > *, .about > *')]
+          .filter((e) => e.offsetParent !== null && !e.classList.contains('value-unit')
+                         && !e.classList.contains('visually-hidden'));
+        const problems = [];
+        for (const e of shown) {
+          if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflow !== 'visible')
+            problems.push('cut ' + e.id);
+          const a = e.getBoundingClientRect();
+          for (const f of shown) {
+            if (f === e || f.contains(e) || e.contains(f)) continue;
+            const b = f.getBoundingClientRect();
+            if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
+              problems.push(e.id + ' overlaps ' + f.id);
+          }
+          if (a.right > document.documentElement.scrollWidth + 0.5) problems.push('beyond the page ' + e.id);
+        }
+        return problems;""")
+
+
+def test_zoom(args):
+    """At 200 % zoom (a 1280 pixel wide window showing 640 CSS pixels), with results
+    far longer than the window's fields were made for, nothing is cut or overlaps,
+    so no number is shown with a wrong magnitude; in German too."""
+    for query, circle, casts in [("", "123456789012", "98765.4321"), ("?lang=de", "123456789012", "98765,4321"),
+                                 ("", "20", "3")]:
+        with browser.session(args.site, width=1280, height=800) as (site, driver):
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+            driver.get(site.url + query)
+            browser.wait_ready(driver)
+            for index in offered_indices(driver):
+                driver.execute_async_script(CHOOSE_ALL, [(index, circle, casts)])
+                problems = no_cut(driver)
+                if not check(problems == [], f"{query} #{index} {circle}/{casts}: {problems}"):
+                    break
+            driver.execute_script("mnuAbout.click()")
+            check(no_cut(driver) == [], f"{query} About at 200 %: {no_cut(driver)}")
+
+
+def test_screenshots(args):
+    """Screenshots to look at: the main view after a choice at 1x and 2x, German,
+    dark, a menu open, the failure dialog and About."""
+    from selenium.webdriver.common.keys import Keys
+
+    os.makedirs(args.shots, exist_ok=True)
+    for name, scale, query, dark in [("page-1x", 1, "", False), ("page-2x", 2, "", False),
+                                     ("page-de", 1, "?lang=de", False), ("page-dark", 1, "", True)]:
+        with browser.session(args.site, width=720, height=480, scale=scale, dark=dark) as (site, driver):
+            if dark:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                       {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            driver.get(site.url + query)
+            browser.wait_ready(driver)
+            circle = "20,5" if query else "20.5"
+            driver.execute_async_script(CHOOSE_ALL, [(5, circle, "3")])
+            driver.save_screenshot(os.path.join(args.shots, name + ".png"))
+            keys(driver).key_down(Keys.ALT).send_keys("zs"[query == ""]).key_up(Keys.ALT).perform()
+            keys(driver).send_keys("3").perform()
+            driver.save_screenshot(os.path.join(args.shots, name + "-menu.png"))
+            keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE).perform()
+            driver.execute_script("txtCasts.value = 'x3'; document.querySelector('[data-index=\"11\"]').click()")
+            time.sleep(0.2)
+            driver.save_screenshot(os.path.join(args.shots, name + "-failure.png"))
+            driver.execute_script("msgFailure.close(); mnuAbout.click()")
+            driver.save_screenshot(os.path.join(args.shots, name + "-about.png"))
+    print(f"screenshots in {args.shots}")
+
+
+GROUPS = {
+    "texts": test_texts,
+    "keyboard": test_keyboard,
+    "failure": test_failure,
+    "live_region": test_live_region,
+    "axe": test_axe,
+    "install_offline": test_install_offline,
+    "zoom": test_zoom,
+    "screenshots": test_screenshots,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("group", choices=sorted(GROUPS))
+    parser.add_argument("--site", required=True)
+    # Commands with their words joined by "|".
+    parser.add_argument("--calc", required=True, type=lambda s: s.split("|"))
+    parser.add_argument("--expected", required=True, type=lambda s: s.split("|"))
+    parser.add_argument("--axe", required=True)
+    parser.add_argument("--ts", required=True)
+    parser.add_argument("--shots", required=True)
+    args = parser.parse_args()
+    browser.require_browser()
+    GROUPS[args.group](args)
+    if failures:
+        print(f"{len(failures)} checks failed", file=sys.stderr)
+        sys.exit(1)
+    print("passed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,373 @@
+// The page's script: it maps the reader's events onto the core, which runs as
+// WebAssembly (velmora-core.js). It computes nothing itself: every text it shows
+// after a choice is the core's, worded by the same code as the window's.
+'use strict';
+
+(function () {
+  const texts = JSON.parse(document.getElementById('velmoraTexts').textContent);
+  const byId = (id) => document.getElementById(id);
+
+  // The page's language: ?lang=de, else the first of the browser's languages that
+  // has a translation, else English. The decimal mark follows the same language,
+  // as the window's follows its locale.
+  function chooseLanguage() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    const wanted = asked ? [asked] : (navigator.languages || [navigator.language || 'en']);
+    for (const tag of wanted) {
+      const primary = String(tag).toLowerCase().split(/[-_]/)[0];
+      if (primary === 'en') return { language: 'en', tag };
+      if (Object.prototype.hasOwnProperty.call(texts.translations, primary)) return { language: primary, tag };
+    }
+    return { language: 'en', tag: wanted[0] || 'en' };
+  }
+  const { language, tag: languageTag } = chooseLanguage();
+  const words = language === 'en' ? texts.english : texts.translations[language];
+  const word = (id) => words[id] ?? texts.english[id];
+  const withArguments = (pattern, args) =>
+    pattern.replace(/%([1-9])/g, (all, n) => (args[n - 1] !== undefined ? args[n - 1] : all));
+
+  // A caption with an access key: "&Spells" shows "Spells" with the S underlined.
+  function showCaption(element, caption) {
+    const at = caption.search(/&[^&]/);
+    element.replaceChildren();
+    if (at < 0) {
+      element.textContent = caption.replace(/&&/g, '&');
+      return '';
+    }
+    const key = document.createElement('u');
+    key.textContent = caption[at + 1];
+    element.append(caption.slice(0, at), key, caption.slice(at + 2));
+    return caption[at + 1].toLowerCase();
+  }
+
+  function applyLanguage() {
+    document.documentElement.lang = language === 'en' ? 'en' : language;
+    for (const element of document.querySelectorAll('[data-text]')) {
+      const pattern = word(element.dataset.text);
+      const args = element.dataset.arguments ? element.dataset.arguments.split('.') : [];
+      element.textContent = withArguments(pattern, args);
+    }
+    for (const element of document.querySelectorAll('[data-name]')) {
+      element.setAttribute('aria-label', word(element.dataset.name));
+    }
+    for (const element of document.querySelectorAll('[data-alt]')) {
+      element.alt = word(element.dataset.alt);
+    }
+    for (const element of document.querySelectorAll('[data-caption]')) {
+      const key = showCaption(element, word(element.dataset.caption));
+      element.dataset.key = key;
+      if (key) element.setAttribute('aria-keyshortcuts', 'Alt+' + key.toUpperCase());
+    }
+    document.title = texts.title;
+  }
+
+  // The core, once its WebAssembly is compiled.
+  const core = createVelmoraCore().then((module) => {
+    const choose = module.cwrap('velmora_choose', 'number', ['number', 'number', 'number', 'number', 'number']);
+    const separatorFor = module.cwrap('velmora_separator', 'number', ['number']);
+    const toCore = (text) => {
+      const size = module.lengthBytesUTF8(text) + 1;
+      const pointer = module._malloc(size);
+      module.stringToUTF8(text, pointer, size);
+      return pointer;
+    };
+    const call = (fn, ...textArgs) => {
+      const pointers = textArgs.map((a) => (typeof a === 'string' ? toCore(a) : a));
+      try {
+        return fn(...pointers);
+      } finally {
+        textArgs.forEach((a, i) => typeof a === 'string' && module._free(pointers[i]));
+      }
+    };
+    const mark = new Intl.NumberFormat(languageTag).formatToParts(1.5).find((p) => p.type === 'decimal');
+    const separator = call(separatorFor, mark ? mark.value : '.');
+    return {
+      choose(index, circle, casts) {
+        const pointer = call(choose, index, circle, casts, separator, language);
+        try {
+          return JSON.parse(module.UTF8ToString(pointer));
+        } finally {
+          module._free(pointer);
+        }
+      },
+    };
+  });
+
+  const txtCircle = byId('txtCircle');
+  const txtCasts = byId('txtCasts');
+  const fields = { circle: txtCircle, casts: txtCasts };
+  const menubar = byId('menubar');
+  const announcement = byId('announcement');
+  const failure = byId('msgFailure');
+  let returnFocus = txtCircle;
+  let fieldToFix = null;
+
+  // An entry field selects all its text when it gains the focus, so that typing
+  // replaces it; leaving Casts selects Circle Level's text, as the window does.
+  for (const field of [txtCircle, txtCasts]) {
+    field.addEventListener('focus', () => field.select());
+    field.addEventListener('mouseup', (event) => event.preventDefault(), { once: true });
+  }
+  txtCasts.addEventListener('blur', () => txtCircle.setSelectionRange(0, txtCircle.value.length));
+
+  // The sentence goes into the live region as a new paragraph, so that choosing the
+  // same spell twice is announced twice, and each choice once.
+  function announce(sentence) {
+    const paragraph = document.createElement('p');
+    paragraph.textContent = sentence;
+    announcement.replaceChildren(paragraph);
+  }
+
+  async function chooseSpell(index) {
+    const choice = (await core).choose(index, txtCircle.value, txtCasts.value);
+    if (choice.ok === '1') {
+      byId('lblSpellName').textContent = choice.description;
+      byId('lblMana').textContent = choice.mana;
+      byId('lblLength').textContent = choice.length;
+      byId('lbl4Hours').textContent = choice.castsPer4Hours;
+      byId('lblTotal').textContent = choice.total;
+      returnFocus.focus();
+      announce(choice.sentence);
+    } else if (choice.field) {
+      showFailure(choice);
+    }
+  }
+
+  function showFailure(choice) {
+    byId('msgFailureText').textContent = choice.text;
+    byId('msgFailureInformative').textContent = choice.informative;
+    fieldToFix = fields[choice.field];
+    failure.showModal();
+    byId('msgFailureOK').focus();
+  }
+  // Once the message is gone the focus is in the field to fix, its text selected.
+  failure.addEventListener('close', () => {
+    const field = fieldToFix || txtCircle;
+    fieldToFix = null;
+    field.focus();
+    field.select();
+  });
+
+  // The menu bar, as the WAI-ARIA menubar pattern has it.
+  const topItems = () => [...menubar.children].map((li) => li.querySelector(':scope > [role="menuitem"]')).filter(Boolean);
+  const submenuOf = (item) => item.parentElement.querySelector(':scope > [role="menu"]');
+  const itemsOf = (menu) => [...menu.children].map((li) => li.querySelector(':scope > [role="menuitem"]'));
+  const parentItemOf = (item) => {
+    const menu = item.closest('[role="menu"]');
+    return menu ? menu.parentElement.querySelector(':scope > [role="menuitem"]') : null;
+  };
+  const isTop = (item) => item.parentElement.parentElement === menubar;
+
+  function openMenu(item, focus) {
+    const menu = submenuOf(item);
+    if (!menu) return;
+    for (const sibling of item.parentElement.parentElement.querySelectorAll(':scope > li > [aria-expanded="true"]')) {
+      if (sibling !== item) closeMenu(sibling);
+    }
+    menu.hidden = false;
+    item.setAttribute('aria-expanded', 'true');
+    const items = itemsOf(menu);
+    if (focus === 'first') items[0].focus();
+    if (focus === 'last') items[items.length - 1].focus();
+  }
+  function closeMenu(item) {
+    const menu = submenuOf(item);
+    if (!menu) return;
+    for (const open of menu.querySelectorAll('[aria-expanded="true"]')) closeMenu(open);
+    menu.hidden = true;
+    item.setAttribute('aria-expanded', 'false');
+  }
+  function closeAll() {
+    for (const item of topItems()) closeMenu(item);
+  }
+  function focusTop(item) {
+    for (const top of topItems()) top.tabIndex = top === item ? 0 : -1;
+    item.focus();
+  }
+  function leaveMenus() {
+    closeAll();
+    returnFocus.focus();
+  }
+  function activate(item) {
+    if (submenuOf(item)) {
+      openMenu(item, 'first');
+      return;
+    }
+    closeAll();
+    if (item.id === 'mnuAbout') {
+      openAbout();
+    } else if (item.dataset.index !== undefined) {
+      chooseSpell(Number(item.dataset.index));
+    }
+  }
+  function move(items, item, step) {
+    const at = items.indexOf(item);
+    return items[(at + step + items.length) % items.length];
+  }
+
+  menubar.addEventListener('focusin', (event) => {
+    if (!menubar.contains(event.relatedTarget) && event.relatedTarget && event.relatedTarget !== failure) {
+      if (event.relatedTarget === txtCircle || event.relatedTarget === txtCasts) returnFocus = event.relatedTarget;
+    }
+  });
+  menubar.addEventListener('focusout', (event) => {
+    if (!menubar.contains(event.relatedTarget)) closeAll();
+  });
+
+  menubar.addEventListener('keydown', (event) => {
+    const item = event.target.closest('[role="menuitem"]');
+    if (!item || event.ctrlKey || event.metaKey) return;
+    const top = isTop(item);
+    const menu = item.closest('[role="menu"]');
+    let handled = true;
+    switch (event.key) {
+      case 'ArrowRight':
+        if (top) {
+          closeAll();
+          focusTop(move(topItems(), item, 1));
+        } else if (submenuOf(item)) {
+          openMenu(item, 'first');
+        } else {
+          const next = move(topItems(), topItems()[0], 1);
+          closeAll();
+          focusTop(next);
+        }
+        break;
+      case 'ArrowLeft':
+        if (top) {
+          closeAll();
+          focusTop(move(topItems(), item, -1));
+        } else {
+          const parent = parentItemOf(item);
+          if (isTop(parent)) {
+            closeAll();
+            focusTop(move(topItems(), parent, -1));
+          } else {
+            closeMenu(parent);
+            parent.focus();
+          }
+        }
+        break;
+      case 'ArrowDown':
+        if (top) openMenu(item, 'first');
+        else move(itemsOf(menu), item, 1).focus();
+        break;
+      case 'ArrowUp':
+        if (top) openMenu(item, 'last');
+        else move(itemsOf(menu), item, -1).focus();
+        break;
+      case 'Home':
+        (top ? topItems()[0] : itemsOf(menu)[0]).focus();
+        break;
+      case 'End':
+        (top ? topItems().at(-1) : itemsOf(menu).at(-1)).focus();
+        break;
+      case 'Enter':
+      case ' ':
+        activate(item);
+        break;
+      case 'Escape':
+        if (top) {
+          leaveMenus();
+        } else {
+          const parent = parentItemOf(item);
+          closeMenu(parent);
+          parent.focus();
+        }
+        break;
+      case 'Tab':
+        closeAll();
+        handled = false;
+        break;
+      default: {
+        // An access key inside an open menu chooses its item.
+        const key = event.key.length === 1 && !event.altKey ? event.key.toLowerCase() : '';
+        const match = key && (top ? [] : itemsOf(menu)).find((i) => i.dataset.key === key);
+        if (match) activate(match);
+        else handled = false;
+      }
+    }
+    if (handled) event.preventDefault();
+  });
+
+  menubar.addEventListener('click', (event) => {
+    const item = event.target.closest('[role="menuitem"]');
+    if (!item) return;
+    if (isTop(item) && submenuOf(item)) {
+      if (item.getAttribute('aria-expanded') === 'true') closeMenu(item);
+      else openMenu(item, 'first');
+      return;
+    }
+    activate(item);
+  });
+  menubar.addEventListener('mouseover', (event) => {
+    const item = event.target.closest('[role="menuitem"]');
+    if (!item || isTop(item)) return;
+    item.focus();
+    if (submenuOf(item)) openMenu(item);
+    else {
+      const menu = item.closest('[role="menu"]');
+      for (const open of menu.querySelectorAll(':scope > li > [aria-expanded="true"]')) closeMenu(open);
+    }
+  });
+
+  // Alt with a menu bar item's access key opens its menu (or runs About), anywhere
+  // on the main page; F10 moves into the menu bar.
+  document.addEventListener('keydown', (event) => {
+    if (!byId('frmSpell').hidden && !failure.open) {
+      if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
+        event.preventDefault();
+        if (!menubar.contains(document.activeElement)) returnFocus = document.activeElement === txtCasts ? txtCasts : txtCircle;
+        focusTop(topItems()[0]);
+        return;
+      }
+      if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
+        const item = topItems().find((i) => i.dataset.key === event.key.toLowerCase());
+        if (item) {
+          event.preventDefault();
+          if (!menubar.contains(document.activeElement)) returnFocus = document.activeElement === txtCasts ? txtCasts : txtCircle;
+          if (submenuOf(item)) {
+            focusTop(item);
+            openMenu(item, 'first');
+          } else {
+            activate(item);
+          }
+        }
+      }
+    }
+  });
+
+  // About hides the main page and shows the About view; OK, Enter or Esc brings the
+  // main page back as it was.
+  const about = byId('frmAbout');
+  function openAbout() {
+    byId('frmSpell').hidden = true;
+    about.hidden = false;
+    document.title = withArguments(word('about.title'), [texts.title]);
+    byId('cmdOK').focus();
+  }
+  function closeAbout() {
+    about.hidden = true;
+    byId('frmSpell').hidden = false;
+    document.title = texts.title;
+    returnFocus.focus();
+  }
+  byId('cmdOK').addEventListener('click', closeAbout);
+  about.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' || (event.key === 'Enter' && event.target.id !== 'cmdOK')) {
+      event.preventDefault();
+      closeAbout();
+    }
+  });
+
+  applyLanguage();
+  txtCircle.focus();
+  core.then(() => {
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('velmora-ready');
+  });
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('service-worker.js');
+  }
+})();
