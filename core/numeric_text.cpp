@@ -15,7 +15,7 @@
 #ifndef FMT_HEADER_ONLY
 #define FMT_HEADER_ONLY
 #endif
-#include <fmt/format.h>
+#include <fmt/compile.h>
 #endif
 
 namespace velmora {
@@ -97,7 +97,9 @@ std::from_chars_result readDouble(const char* first, const char* last, double& v
 char* writeGeneral15(char* first, char* last, double value)
 {
 #if VELMORA_FLOAT_CHARCONV_FALLBACK
-    const auto written = fmt::format_to_n(first, static_cast<std::size_t>(last - first), "{:.15g}", value);
+    // Compiled at build time: no format string is parsed at run time, which keeps
+    // {fmt}'s general formatting and its locale support out of the program.
+    const auto written = fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.15g}"), value);
     return written.out;
 #else
     return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;

@@ -70,6 +70,10 @@ expected=(
   share/doc/velmora/copyright
   share/doc/velmora/changelog.gz
   share/man/de/man1/velmora.1.gz
+  share/velmora/web/index.html
+  share/velmora/web/velmora-core.wasm
+  share/velmora/web/service-worker.js
+  share/velmora/web/manifest.webmanifest
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -165,10 +165,15 @@ def main():
         fail(f"a placeholder is left in the page: {leftover!r}")
 
     files = {"index.html": page.encode("utf-8")}
-    for source, name in [(args.css, "velmora.css"), (args.script, "velmora.js"),
-                         (args.core_js, "velmora-core.js"), (args.core_wasm, "velmora-core.wasm")]:
+    for source, name in [(args.css, "velmora.css"), (args.core_wasm, "velmora-core.wasm")]:
         with open(source, "rb") as f:
             files[name] = f.read()
+    # One script, Emscripten's loader of the core first: one request less before the
+    # page is ready.
+    with open(args.core_js, "rb") as f:
+        script = f.read()
+    with open(args.script, "rb") as f:
+        files["velmora.js"] = script.rstrip() + b"\n" + f.read()
     for source, name, _, _ in ICONS:
         with open(os.path.join(args.resources, "icons", source), "rb") as f:
             files[name] = f.read()

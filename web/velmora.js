@@ -360,7 +360,9 @@
     }
   });
 
-  applyLanguage();
+  // The page is written in English; another language replaces its texts before the
+  // first paint.
+  if (language !== 'en') applyLanguage();
   txtCircle.focus();
   core.then(() => {
     document.documentElement.dataset.ready = 'true';

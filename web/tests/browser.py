@@ -35,12 +35,19 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        pass  # a browser that navigates away closes its connections mid-file
+
+
 class Site:
     """The site folder served on 127.0.0.1 at a free port, until stop()."""
 
     def __init__(self, folder):
         self.folder = folder
-        self.server = http.server.ThreadingHTTPServer(
+        self.server = _Server(
             ("127.0.0.1", 0), functools.partial(_Handler, directory=folder))
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
