@@ -99,7 +99,8 @@ char* writeGeneral15(char* first, char* last, double value)
 #if VELMORA_FLOAT_CHARCONV_FALLBACK
     // Compiled at build time: no format string is parsed at run time, which keeps
     // {fmt}'s general formatting and its locale support out of the program.
-    const auto written = fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.15g}"), value);
+    const auto written =
+        fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.15g}"), value);
     return written.out;
 #else
     return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;

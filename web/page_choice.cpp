@@ -33,7 +33,7 @@ bool offered(int index) noexcept
 
 words::Translate translatorFor(std::string_view language)
 {
-    if (const words::TranslationTable* table = translation_tables::translationTableFor(language)) {
+    if (const words::TranslationTable* table = words::translationTableFor(language)) {
         return words::tableTranslate(*table);
     }
     return &words::untranslated;
@@ -44,7 +44,7 @@ words::Translate translatorFor(std::string_view language)
 std::string shownValue(const std::string& value, const words::Translate& translate)
 {
     if (value == "N/A") {
-        return translate(words::Text{"velmora::ui::frmSpell", "N/A", nullptr, false}, -1);
+        return translate(words::translatable("velmora::ui::frmSpell", "N/A"), -1);
     }
     return value;
 }
