@@ -45,6 +45,10 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
+# npm installs the page tests' accessibility audit (axe-core). Debian ships it as a
+# package of its own; a Node.js from elsewhere brings its own npm.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -71,6 +71,7 @@ def chromium(width=900, height=600, scale=1, language="en-US", dark=False):
     options.add_argument(f"--force-device-scale-factor={scale}")
     options.add_argument(f"--lang={language}")
     options.add_argument("--disable-gpu")
+    options.add_argument("--disable-dev-shm-usage")  # a container's /dev/shm is often small
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     if dark:
         options.add_argument("--force-dark-mode")
