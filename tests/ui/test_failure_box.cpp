@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -143,6 +144,10 @@ void TestFailureBox::typedMarkupIsText()
 // gives at that size, never a smaller picture scaled up.
 void TestFailureBox::warningSignSharpAtTheScreensRatio()
 {
+    // Qt's SVG image plugin draws it; without the plugin the box falls back to the
+    // style's bitmap, which is what this test is here to keep out.
+    QImageReader svg(QStringLiteral(":/velmora/warning.svg"));
+    QVERIFY2(svg.canRead(), qPrintable(svg.errorString()));
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
