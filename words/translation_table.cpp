@@ -22,7 +22,7 @@ bool isAnyOf(std::string_view language, std::span<const std::string_view> langua
 
 std::size_t pluralForm(std::string_view language, int n) noexcept
 {
-    constexpr std::array<std::string_view, 9> oneForm{"ja", "zh", "ko", "vi", "th", "id", "ms", "tr", "ka"};
+    constexpr std::array<std::string_view, 8> oneForm{"ja", "zh", "ko", "vi", "th", "id", "ms", "tr"};
     constexpr std::array<std::string_view, 5> eastSlavic{"ru", "uk", "be", "sr", "hr"};
     constexpr std::array<std::string_view, 2> czech{"cs", "sk"};
     const std::string_view base = baseLanguage(language);
