@@ -2,10 +2,24 @@
 
 #include <array>
 
+#include "core/entry_text.h"
+
 namespace velmora::cli {
 namespace {
 
-enum class Option : std::uint8_t { Circle, Casts, Format, Separator, Raw, List, Help, Version };
+enum class Option : std::uint8_t {
+    Circle,
+    Casts,
+    Format,
+    Separator,
+    Raw,
+    List,
+    Help,
+    Version,
+    Label,
+    Warn,
+    Recast
+};
 
 struct OptionName {
     std::string_view name;
@@ -13,7 +27,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 8> kOptions{{
+constexpr std::array<OptionName, 11> kOptions{{
     {"circle", Option::Circle, true},
     {"casts", Option::Casts, true},
     {"format", Option::Format, true},
@@ -22,6 +36,9 @@ constexpr std::array<OptionName, 8> kOptions{{
     {"list", Option::List, false},
     {"help", Option::Help, false},
     {"version", Option::Version, false},
+    {"label", Option::Label, true},
+    {"warn", Option::Warn, true},
+    {"recast", Option::Recast, false},
 }};
 
 struct FormatName {
@@ -54,10 +71,11 @@ std::variant<const OptionName*, UsageError> findOption(std::string_view name, st
         }
     }
     if (matches > 1) {
-        return UsageError{"option '" + std::string(argument) + "' is ambiguous; possibilities:" + candidates};
+        return UsageError{"option '" + quotedArgument(argument)
+                          + "' is ambiguous; possibilities:" + candidates};
     }
     if (found == nullptr) {
-        return UsageError{"unrecognized option '" + std::string(argument) + "'"};
+        return UsageError{"unrecognized option '" + quotedArgument(argument) + "'"};
     }
     return found;
 }
@@ -66,7 +84,10 @@ std::optional<UsageError> apply(Options& options, const OptionName& option, std:
 {
     switch (option.option) {
     case Option::Circle: options.circle = std::string(value); break;
-    case Option::Casts: options.casts = std::string(value); break;
+    case Option::Casts:
+        options.casts = std::string(value);
+        options.castsGiven = true;
+        break;
     case Option::Format: {
         for (const FormatName& format : kFormats) {
             if (format.name == value) {
@@ -74,12 +95,12 @@ std::optional<UsageError> apply(Options& options, const OptionName& option, std:
                 return std::nullopt;
             }
         }
-        return UsageError{"invalid format '" + std::string(value)
+        return UsageError{"invalid format '" + quotedArgument(value)
                           + "'; valid formats are text, tsv, json, tintin and mudlet"};
     }
     case Option::Separator:
         if (value != "." && value != ",") {
-            return UsageError{"invalid separator '" + std::string(value) + "'; it is '.' or ','"};
+            return UsageError{"invalid separator '" + quotedArgument(value) + "'; it is '.' or ','"};
         }
         options.separator = value.front();
         break;
@@ -87,11 +108,30 @@ std::optional<UsageError> apply(Options& options, const OptionName& option, std:
     case Option::List: options.list = true; break;
     case Option::Help: options.help = true; break;
     case Option::Version: options.version = true; break;
+    case Option::Label: {
+        // Shown in the client as it is, so only characters that show as themselves.
+        const std::string shown = visibleText(value, kLongestLabel);
+        if (shown != value) {
+            return UsageError{"invalid label '" + quotedArgument(value) + "'; a label is at most "
+                              + std::to_string(kLongestLabel)
+                              + " characters, with no control, invisible or special space character"};
+        }
+        options.label = std::string(value);
+        break;
+    }
+    case Option::Warn: options.warn = std::string(value); break;
+    case Option::Recast: options.recast = true; break;
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::string quotedArgument(std::string_view text)
+{
+    constexpr std::size_t kLongestQuote = 40;
+    return visibleText(text, kLongestQuote);
+}
 
 std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments)
 {
@@ -127,7 +167,14 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
             if (i + 1 == arguments.size()) {
                 return UsageError{"option '--" + std::string(option.name) + "' requires an argument"};
             }
-            value = arguments[++i];
+            const std::string_view next = arguments[i + 1];
+            if (next.starts_with("--")) {
+                return UsageError{"option '--" + std::string(option.name) + "' requires an argument, and '"
+                                  + quotedArgument(next) + "' is an option; give a value that begins with"
+                                  + " '--' as --" + std::string(option.name) + "=VALUE"};
+            }
+            value = next;
+            ++i;
         }
         if (auto error = apply(options, option, value)) {
             return *error;

@@ -52,55 +52,6 @@ std::string minutes(const std::string& text)
     return text + (text == "1" ? " minute" : " minutes");
 }
 
-// What a client shows when the timer ends, and what it notes when there is none.
-std::string endMessage(const SpellResult& r)
-{
-    // No number: the timer runs for the total as computed, which the rounded total
-    // shown beside it may differ from by a fraction of a minute.
-    return r.texts.description + ": the total time is up";
-}
-
-std::string noTimerMessage(const SpellResult& r)
-{
-    return r.texts.description + ": no timer for a total time of " + minutes(r.texts.total);
-}
-
-std::string tintin(std::span<const SpellResult> results, char separator)
-{
-    std::string out;
-    for (const SpellResult& r : results) {
-        const auto seconds = timerSeconds(r, separator);
-        if (const auto* s = std::get_if<std::string>(&seconds)) {
-            // A named delay: giving the same spell again replaces its running timer.
-            out += "#delay {velmora " + tintinEscaped(number(r)) + "} {#showme {"
-                   + tintinEscaped(endMessage(r)) + "}} {" + *s + "}\n";
-        } else {
-            out += "#nop {" + tintinEscaped(noTimerMessage(r)) + "}\n";
-        }
-    }
-    return out;
-}
-
-std::string mudlet(std::span<const SpellResult> results, char separator)
-{
-    std::string out;
-    for (const SpellResult& r : results) {
-        const auto seconds = timerSeconds(r, separator);
-        if (const auto* s = std::get_if<std::string>(&seconds)) {
-            // Built up in steps: GCC 12 warns falsely about "\n" + a string (-Wrestrict).
-            std::string message(1, '\n');
-            message += endMessage(r);
-            message += '\n';
-            out += "tempTimer(" + *s + ", function() echo(" + luaQuoted(message) + ") end)\n";
-        } else {
-            // A call that does nothing rather than a comment, which a line break
-            // could end: the message stays inside a string literal.
-            out += "echo(" + luaQuoted(noTimerMessage(r) + "\n") + ")\n";
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string textLine(const SpellResult& result)
@@ -110,7 +61,7 @@ std::string textLine(const SpellResult& result)
            + t.castsPer4Hours + ", total " + minutes(t.total);
 }
 
-std::string formatResults(OutputFormat format, std::span<const SpellResult> results, char separator)
+std::string formatResults(OutputFormat format, std::span<const SpellResult> results)
 {
     switch (format) {
     case OutputFormat::Text: {
@@ -122,8 +73,8 @@ std::string formatResults(OutputFormat format, std::span<const SpellResult> resu
     }
     case OutputFormat::Tsv: return tsv(results);
     case OutputFormat::Json: return json(results);
-    case OutputFormat::TinTin: return tintin(results, separator);
-    case OutputFormat::Mudlet: return mudlet(results, separator);
+    case OutputFormat::TinTin:
+    case OutputFormat::Mudlet: break;  // client_timers.h
     }
     return {};
 }

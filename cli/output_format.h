@@ -12,10 +12,9 @@
 
 namespace velmora::cli {
 
-// The whole of standard output for these results, in call order. `separator` is the
-// decimal mark the texts were written with.
-[[nodiscard]] std::string formatResults(OutputFormat format, std::span<const SpellResult> results,
-                                        char separator);
+// The whole of standard output for these results in the text, tsv and json formats,
+// in call order (the client formats are client_timers.h's).
+[[nodiscard]] std::string formatResults(OutputFormat format, std::span<const SpellResult> results);
 
 // One result in the text format: "(307) Benediction: mana 12, length 19 minutes,
 // casts per 4 hours 12, total 58 minutes".

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/client_timers.h"
 #include "cli/failure_text.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
@@ -11,6 +12,7 @@
 #include "core/catalogue.h"
 #include "core/entry_text.h"
 #include "core/numeric_text.h"
+#include "core/timer_seconds.h"
 #include "velmora/cli_version.h"
 
 namespace velmora::cli {
@@ -19,7 +21,7 @@ namespace {
 constexpr std::string_view kProgram = "velmora-calc";
 
 constexpr std::string_view kHelp = R"(Usage: velmora-calc [OPTION]... SPELL...
-  or:  velmora-calc --list
+  or:  velmora-calc --list [--format=FORMAT]
 Compute a spell's mana, length per cast, casts per 4 hours and total time, as
 the Velmora window does, digit for digit.
 
@@ -37,31 +39,39 @@ Options:
       --list            list every spell: number, description, entries it reads
       --help            display this help and exit
       --version         output version information and exit
+For the client formats, tintin and mudlet:
+      --label=TEXT      a target or a character, in the timers' names and
+                        messages: each label has timers of its own
+      --warn=MINUTES    one more timer, that many minutes before the end
+      --recast          a reminder at the end of each cast but the last
 
-A value may also follow its option as the next argument, and may be empty or
-begin with a minus sign: --circle -5, --circle ''. "--" ends the options.
+An option may be shortened while it stays unambiguous: --circ, --form. A value
+follows its option after "=" or as the next argument, and may be empty or begin
+with one minus sign: --circle -5, --circle ''. A value that begins with "--"
+takes the "=" (--circle=--5). "--" ends the options.
 
-Formats (for --circle 20 --casts 3 307):
-  text    one line a spell, to read or to hear:
-(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes
+Formats:
+  text    one line a spell, to read or to hear
   tsv     a header line and one tab-separated row a spell
   json    an array with one object a spell; every result a string, as shown
-  tintin  a TinTin++ delay for the total time:
-#delay {velmora 307} {#showme {(307) Benediction: the total time is up}} {3480}
-  mudlet  a Mudlet (Lua) timer for the total time:
-tempTimer(3480, function() echo("\n(307) Benediction: the total time is up\n") end)
-  A timer's seconds are the total time as computed, N x L with the length as
-  written (57.9999999999999 minutes), times 60, to the nearest second.
+  tintin  TinTin++ delays, run by #script; a line the client shows for a note
+  mudlet  a Lua line for Mudlet, run by loadstring, that sets the timers
+A timer ends after the total time as computed, N x L with the length as
+written (57.9999999999999 minutes for --circle 20 --casts 3 307), times 60, to
+the nearest second. The same spell and label again replaces its timers. 'man
+velmora-calc' shows client aliases.
 
 Exit status:
   0  every spell was computed
-  1  a spell could not be computed (the others were, and are printed)
-  2  the command line is wrong (an unknown option or spell, an ambiguous spell)
+  1  a spell could not be computed (the others were, and are printed; a client
+     format also prints a line the client shows)
+  2  the command line is wrong (an unknown option or spell, an ambiguous spell,
+     an option without its value)
 
 Examples:
   velmora-calc --circle 20 --casts 3 Benediction
-  velmora-calc --circle 20 --casts 3 --format tintin 307 "Spirit Shield"
-  velmora-calc --list
+  velmora-calc --circle 20 --casts 3 --format tintin --warn 1 --label Ann 307
+  velmora-calc --list --format json
 )";
 
 std::string versionText()
@@ -79,53 +89,122 @@ std::string usageError(std::string_view message)
            + " --help' for more information.\n";
 }
 
-std::string entriesRead(const SpellRule& rule)
-{
-    bool circle = rule.manaCap.has_value();
+struct EntriesRead {
+    bool circle = false;
     bool casts = false;
+};
+
+EntriesRead entriesRead(const SpellRule& rule)
+{
+    EntriesRead read{rule.manaCap.has_value(), false};
     for (const ResultRule* r : {&rule.mana, &rule.length, &rule.castsPer4Hours, &rule.total}) {
         // The length per cast comes from the circle level, so whatever reads L does too.
-        circle = circle || r->reads(Variable::C) || (r->reads(Variable::L) && rule.length.reads(Variable::C));
-        casts = casts || r->reads(Variable::N);
+        read.circle =
+            read.circle || r->reads(Variable::C) || (r->reads(Variable::L) && rule.length.reads(Variable::C));
+        read.casts = read.casts || r->reads(Variable::N);
     }
-    if (circle && casts) {
-        return "reads the circle level and the casts";
-    }
-    if (circle) {
-        return "reads the circle level";
-    }
-    return casts ? "reads the casts" : "reads no entry";
+    return read;
 }
 
-std::string listText()
+std::string entriesText(EntriesRead read)
+{
+    if (read.circle && read.casts) {
+        return "reads the circle level and the casts";
+    }
+    if (read.circle) {
+        return "reads the circle level";
+    }
+    return read.casts ? "reads the casts" : "reads no entry";
+}
+
+std::string submenuCaption(const MenuSpell& spell)
+{
+    std::string submenu;
+    for (const char c : spell.submenu->caption) {
+        if (c != '&') {
+            submenu += c;
+        }
+    }
+    return submenu;
+}
+
+std::string listLine(const MenuSpell& spell)
+{
+    const SpellRule& rule = spellRule(spell.item->index);
+    std::string line = std::string(spellNumber(spell.item->caption)) + " (#"
+                       + writeWhole(static_cast<long long>(rule.index))
+                       + "): " + std::string(rule.description);
+    if (spellName(spell.item->caption) != spellName(rule.description)) {
+        line += " (in the menu: " + std::string(spellName(spell.item->caption)) + ")";
+    }
+    line += ", " + submenuCaption(spell) + ", " + entriesText(entriesRead(rule));
+    if (!spell.submenu->shown) {
+        line += "; not in the window's menu, found by number or index only";
+    }
+    return line;
+}
+
+std::string truth(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string listText(OutputFormat format)
 {
     std::string out;
-    for (const MenuSpell& spell : menuSpells()) {
-        const SpellRule& rule = spellRule(spell.item->index);
-        std::string submenu;
-        for (const char c : spell.submenu->caption) {
-            if (c != '&') {
-                submenu += c;
-            }
+    const std::vector<MenuSpell> spells = menuSpells();
+    switch (format) {
+    case OutputFormat::Text:
+        for (const MenuSpell& spell : spells) {
+            out += listLine(spell) + '\n';
         }
-        out += std::string(spellNumber(spell.item->caption)) + " (#"
-               + writeWhole(static_cast<long long>(rule.index)) + "): ";
-        out += std::string(rule.description);
-        if (spellName(spell.item->caption) != spellName(rule.description)) {
-            out += " (in the menu: " + std::string(spellName(spell.item->caption)) + ")";
+        return out;
+    case OutputFormat::TinTin:
+        for (const MenuSpell& spell : spells) {
+            out += tintinShown(listLine(spell));
         }
-        out += ", " + submenu + ", " + entriesRead(rule);
-        if (!spell.submenu->shown) {
-            out += "; not in the window's menu, found by number or index only";
+        return out;
+    case OutputFormat::Mudlet: {
+        // One echo: a line break before each line would leave a blank line between them.
+        std::string lines;
+        for (const MenuSpell& spell : spells) {
+            lines += (lines.empty() ? "" : "\n") + listLine(spell);
         }
-        out += '\n';
+        return mudletShown(lines);
+    }
+    case OutputFormat::Tsv:
+        out = "number\tindex\tdescription\tmenu_name\tsubmenu\treads_circle\treads_casts\tin_menu\n";
+        for (const MenuSpell& spell : spells) {
+            const SpellRule& rule = spellRule(spell.item->index);
+            const EntriesRead read = entriesRead(rule);
+            out += std::string(spellNumber(spell.item->caption)) + '\t'
+                   + writeWhole(static_cast<long long>(rule.index)) + '\t' + std::string(rule.description)
+                   + '\t' + std::string(spellName(spell.item->caption)) + '\t' + submenuCaption(spell) + '\t'
+                   + truth(read.circle) + '\t' + truth(read.casts) + '\t' + truth(spell.submenu->shown)
+                   + '\n';
+        }
+        return out;
+    case OutputFormat::Json:
+        out = "[\n";
+        for (const MenuSpell& spell : spells) {
+            const SpellRule& rule = spellRule(spell.item->index);
+            const EntriesRead read = entriesRead(rule);
+            out += R"(  {"number": )" + jsonQuoted(spellNumber(spell.item->caption)) + R"(, "index": )"
+                   + writeWhole(static_cast<long long>(rule.index)) + R"(, "description": )"
+                   + jsonQuoted(rule.description) + R"(, "menu_name": )"
+                   + jsonQuoted(spellName(spell.item->caption)) + R"(, "submenu": )"
+                   + jsonQuoted(submenuCaption(spell)) + R"(, "reads_circle": )" + truth(read.circle)
+                   + R"(, "reads_casts": )" + truth(read.casts) + R"(, "in_menu": )"
+                   + truth(spell.submenu->shown) + (&spell == &spells.back() ? "}\n" : "},\n");
+        }
+        return out + "]\n";
     }
     return out;
 }
 
 std::string candidatesText(std::string_view query, const std::vector<MenuSpell>& candidates)
 {
-    std::string message = "spell '" + visibleText(query, 40) + "' is ambiguous; possibilities:";
+    std::string message = "spell '" + quotedArgument(query) + "' is ambiguous; possibilities:";
     for (const MenuSpell& spell : candidates) {
         message += "\n  " + std::string(spellNumber(spell.item->caption)) + "  "
                    + std::string(spellRule(spell.item->index).description);
@@ -148,11 +227,30 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
     if (options.version) {
         return {versionText(), {}, kSuccess};
     }
+    const bool client = options.format == OutputFormat::TinTin || options.format == OutputFormat::Mudlet;
+    if (!client && (!options.label.empty() || options.warn || options.recast)) {
+        return {{},
+                usageError("--label, --warn and --recast are for the timers of --format tintin or mudlet"),
+                kUsageError};
+    }
     if (options.list) {
-        return {listText(), {}, kSuccess};
+        return {listText(options.format), {}, kSuccess};
     }
     if (options.spells.empty()) {
         return {{}, usageError("no spell given; 'velmora-calc --list' lists them"), kUsageError};
+    }
+
+    const char separator = options.separator.value_or(separatorForDecimalPoint(localeDecimalPoint));
+    TimerRequest request{options.label, std::nullopt, options.recast, options.castsGiven};
+    if (options.warn) {
+        const TimerSeconds warn = secondsFromMinutes(*options.warn, separator);
+        if (warn.none) {
+            return {{},
+                    usageError("invalid --warn '" + quotedArgument(*options.warn)
+                               + "'; give the minutes before the end, a number above 0 such as --warn 1"),
+                    kUsageError};
+        }
+        request.warnSeconds = warn.seconds;
     }
 
     // Every spell is found before any is computed: a wrong name computes nothing.
@@ -160,10 +258,10 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
     for (const std::string& query : options.spells) {
         std::vector<MenuSpell> found = findSpells(query);
         if (found.empty()) {
-            return {{},
-                    usageError("unknown spell '" + visibleText(query, 40)
-                               + "'; 'velmora-calc --list' lists them"),
-                    kUsageError};
+            return {
+                {},
+                usageError("unknown spell '" + quotedArgument(query) + "'; 'velmora-calc --list' lists them"),
+                kUsageError};
         }
         if (found.size() > 1) {
             return {{}, usageError(candidatesText(query, found)), kUsageError};
@@ -171,21 +269,30 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
         spells.push_back(found.front());
     }
 
-    const char separator = options.separator.value_or(separatorForDecimalPoint(localeDecimalPoint));
     RunOutput output;
     std::vector<SpellResult> results;
+    std::vector<ClientOutcome> outcomes;
     for (const MenuSpell& spell : spells) {
         auto outcome = computeSpell(spell, options.circle, options.casts, separator, options.raw);
         if (auto* result = std::get_if<SpellResult>(&outcome)) {
-            results.push_back(std::move(*result));
+            (client ? outcomes.emplace_back(*result) : results.emplace_back(*result));
         } else {
             const SpellFailure& failure = std::get<SpellFailure>(outcome);
-            output.err += std::string(kProgram) + ": "
-                          + failureText(failure.facts, spellRule(spell.item->index).description) + '\n';
+            const std::string line = std::string(kProgram) + ": "
+                                     + failureText(failure.facts, spellRule(spell.item->index).description);
+            output.err += line + '\n';
             output.status = kCalculationFailed;
+            // A client shows what its command printed, and nothing of standard error.
+            if (client) {
+                outcomes.emplace_back(line);
+            }
         }
     }
-    output.out = formatResults(options.format, results, separator);
+    switch (options.format) {
+    case OutputFormat::TinTin: output.out = tintinLines(outcomes, request); break;
+    case OutputFormat::Mudlet: output.out = mudletLines(outcomes, request); break;
+    default: output.out = formatResults(options.format, results); break;
+    }
     return output;
 }
 

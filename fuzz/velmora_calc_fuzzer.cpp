@@ -259,14 +259,16 @@ void checkFormat(OutputFormat format, std::string_view out, std::size_t results,
     const std::vector<std::string_view> outLines = lines(out);
     switch (format) {
     case OutputFormat::Text:
-    case OutputFormat::Mudlet:
         if (outLines.size() != results) {
             brokenInvariant("one line a result", input, quoted(std::string(out)));
         }
+        return;
+    case OutputFormat::Mudlet:
+        // A spell's timers are one Lua block a line, its notes and failures an echo each.
         for (const std::string_view line : outLines) {
-            if (format == OutputFormat::Mudlet && !line.starts_with("tempTimer(")
-                && !line.starts_with("echo(")) {
-                brokenInvariant("a mudlet line is a call of tempTimer or echo", input,
+            if (!(line.starts_with("do ") && line.ends_with(" end"))
+                && !(line.starts_with("echo(\"") && line.ends_with("\")"))) {
+                brokenInvariant("a mudlet line is a do ... end block or an echo", input,
                                 quoted(std::string(line)));
             }
         }
@@ -293,12 +295,10 @@ void checkFormat(OutputFormat format, std::string_view out, std::size_t results,
         return;
     }
     case OutputFormat::TinTin:
-        if (outLines.size() != results) {
-            brokenInvariant("one tintin line a result", input, quoted(std::string(out)));
-        }
+        // A spell's timers are #class lines, its notes and failures #showme lines.
         for (const std::string_view line : outLines) {
-            if (!bracesBalance(line) || !(line.starts_with("#delay {") || line.starts_with("#nop {"))) {
-                brokenInvariant("a tintin line is a #delay or a #nop whose braces balance", input,
+            if (!bracesBalance(line) || !(line.starts_with("#class {") || line.starts_with("#showme {"))) {
+                brokenInvariant("a tintin line is a #class or a #showme whose braces balance", input,
                                 quoted(std::string(line)));
             }
         }

@@ -26,8 +26,9 @@ packages=(
   g++-mingw-w64-x86-64-posix wine64
   # velmora-calc's Mudlet timers read by Mudlet's Lua
   lua5.1
-  # velmora-calc's TinTin++ delays read by TinTin++ itself (tt++, in /usr/games)
-  tintin++
+  # velmora-calc's TinTin++ delays read by TinTin++ itself (tt++, in /usr/games), with
+  # its clock moved on by libfaketime to see day-long delays end
+  tintin++ faketime
   # the core on libc++ (clang), and the page: Emscripten with Node.js's acorn, the
   # number conversions libc++ lacks, and Debian's Chromium driven by Selenium
   libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn

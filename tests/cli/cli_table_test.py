@@ -7,6 +7,7 @@ error and exit status out, byte for byte, one row a case.
 The emulator (wine for the Windows build) runs the program when given; the results
 must be the same there.
 """
+import json
 import os
 import subprocess
 import sys
@@ -14,6 +15,17 @@ import sys
 HELP = "Try 'velmora-calc --help' for more information.\n"
 BENE = "(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes\n"
 W20_3 = ["--circle", "20", "--casts", "3"]
+# The Lua that keeps a spell's timers by name and runs them in steps under 24 hours.
+LUA_START = ('do local t = velmoraTimers or {}; velmoraTimers = t; local name = "%s"; for _, id in pairs(t[name] '
+             'or {}) do killTimer(id) end')
+LUA_AT = ('; local g = {}; t[name] = g; local function at(s, m) local k = #g + 1; local function wait(left) '
+          'local step = math.min(left, 43200); g[k] = tempTimer(step, function() if left > step then '
+          'wait(left - step) else g[k] = nil; echo(m) end end) end; wait(s) end')
+BENE_TINTIN = ("#class {velmora 307} {kill}\n"
+               "#class {velmora 307} {assign} {#delay {velmora 307 end} {#showme {(307) Benediction: the total time "
+               "is up}} {3480}}\n")
+BENE_MUDLET = (LUA_START % "velmora 307" + LUA_AT
+               + '; at(3480, "\\n(307) Benediction: the total time is up\\n") end\n')
 
 # (name, arguments, LC_ALL, stdout, stderr, status)
 CASES = [
@@ -42,12 +54,67 @@ CASES = [
      ']\n', "", 0),
     ("tintin: seconds from N x L; a fixed total; a zero total", W20_3 + ["--format", "tintin", "307", "140"],
      "C",
-     "#delay {velmora 307} {#showme {(307) Benediction: the total time is up}} {3480}\n"
-     "#delay {velmora 140} {#showme {(140) Wall Of Force: the total time is up}} {90}\n", "", 0),
-    ("tintin: no timer for a total of 0", ["--format", "tintin", "101"], "C",
-     "#nop {(101) Spirit Warding I: no timer for a total time of 0 minutes}\n", "", 0),
+     BENE_TINTIN + "#class {velmora 140} {kill}\n"
+     "#class {velmora 140} {assign} {#delay {velmora 140 end} {#showme {(140) Wall Of Force: the total time is up}} "
+     "{90}}\n", "", 0),
+    ("tintin: a visible note for a total of 0, naming --casts when it was left out", ["--format", "tintin", "101"],
+     "C",
+     "#class {velmora 101} {kill}\n"
+     "#showme {(101) Spirit Warding I: no timer for a total time of 0 minutes\\; give the number of casts with "
+     "--casts, which is 0 when not given}\n", "", 0),
+    ("tintin: a warning, reminders and a label, each in the label's class", W20_3 + [
+        "--format", "tintin", "--warn", "1.5", "--recast", "--label", "Ann {the} $x;", "307"], "C",
+     "#class {velmora 307 Ann \\x7Bthe\\x7D \\$x\\;} {kill}\n"
+     "#class {velmora 307 Ann \\x7Bthe\\x7D \\$x\\;} {assign} {#delay {velmora 307 recast 1 Ann \\x7Bthe\\x7D \\$x\\;} "
+     "{#showme {(307) Benediction for Ann \\x7Bthe\\x7D \\$x\\;: recast now, cast 2 of 3}} {1160}}\n"
+     "#class {velmora 307 Ann \\x7Bthe\\x7D \\$x\\;} {assign} {#delay {velmora 307 recast 2 Ann \\x7Bthe\\x7D \\$x\\;} "
+     "{#showme {(307) Benediction for Ann \\x7Bthe\\x7D \\$x\\;: recast now, cast 3 of 3}} {2320}}\n"
+     "#class {velmora 307 Ann \\x7Bthe\\x7D \\$x\\;} {assign} {#delay {velmora 307 warning Ann \\x7Bthe\\x7D \\$x\\;} "
+     "{#showme {(307) Benediction for Ann \\x7Bthe\\x7D \\$x\\;: the total time is up in 1 minute 30 seconds}} "
+     "{3390}}\n"
+     "#class {velmora 307 Ann \\x7Bthe\\x7D \\$x\\;} {assign} {#delay {velmora 307 end Ann \\x7Bthe\\x7D \\$x\\;} "
+     "{#showme {(307) Benediction for Ann \\x7Bthe\\x7D \\$x\\;: the total time is up}} {3480}}\n", "", 0),
+    ("tintin: a failure is also a line the client shows", ["--circle", "8", "--casts", "3", "--format", "tintin",
+                                                          "613"], "C",
+     "#showme {velmora-calc: (613) Self Control: no casts per 4 hours at circle level \"8\": the length per cast "
+     "is 0 minutes\\; give another circle level}\n",
+     "velmora-calc: (613) Self Control: no casts per 4 hours at circle level \"8\": the length per cast is 0 "
+     "minutes; give another circle level\n", 1),
     ("mudlet: a Lua timer, 3 x 27 minutes", W20_3 + ["--format", "mudlet", "Melgorehn's Aura"], "C",
-     'tempTimer(4860, function() echo("\\n(913) Melgorehn\'s Aura: the total time is up\\n") end)\n', "", 0),
+     LUA_START % "velmora 913" + LUA_AT + '; at(4860, "\\n(913) Melgorehn\'s Aura: the total time is up\\n") end\n',
+     "", 0),
+    ("mudlet: warning, reminders counted in Lua, a label in a Lua string", W20_3 + [
+        "--format", "mudlet", "--warn=1", "--recast", "--label", 'Ann "the" \\', "307"], "C",
+     LUA_START % 'velmora 307 Ann \\"the\\" \\\\' + LUA_AT
+     + '; for c = 1, 2 do at(c * 1160, "\\n(307) Benediction for Ann \\"the\\" \\\\: recast now, cast " .. c + 1 .. '
+       '" of 3\\n") end; at(3420, "\\n(307) Benediction for Ann \\"the\\" \\\\: the total time is up in 1 minute\\n"); '
+       'at(3480, "\\n(307) Benediction for Ann \\"the\\" \\\\: the total time is up\\n") end\n', "", 0),
+    ("mudlet: no timer stops the spell's timers and echoes why", ["--casts", "0", "--format", "mudlet", "307"], "C",
+     LUA_START % "velmora 307" + "; t[name] = nil end\n"
+     'echo("\\n(307) Benediction: no timer for a total time of 0 minutes\\n")\n', "", 0),
+    ("mudlet: a failure is also an echo", ["--circle", "abc", "--format", "mudlet", "307"], "C",
+     'echo("\\nvelmora-calc: (307) Benediction: the circle level \\"abc\\" is not a number; give a number, such as '
+     '--circle 20\\n")\n',
+     "velmora-calc: (307) Benediction: the circle level \"abc\" is not a number; give a number, such as "
+     "--circle 20\n", 1),
+    # The total is written with the chosen mark, 57,9999999999999, and read back with it.
+    ("tintin: the timer under --separator ,", ["--separator", ","] + W20_3 + ["--format", "tintin", "307"], "C",
+     BENE_TINTIN, "", 0),
+    ("tintin: the timer under a comma locale", W20_3 + ["--format", "tintin", "307"], "de_DE.UTF-8",
+     BENE_TINTIN, "", 0),
+    ("mudlet: the timer under a comma locale, with a warning of 0,5 minutes",
+     W20_3 + ["--format", "mudlet", "--warn", "0,5", "307"], "de_DE.UTF-8",
+     LUA_START % "velmora 307" + LUA_AT
+     + '; at(3450, "\\n(307) Benediction: the total time is up in 30 seconds\\n"); '
+       'at(3480, "\\n(307) Benediction: the total time is up\\n") end\n', "", 0),
+    ("usage: --warn that is not a number of minutes", ["--format", "tintin", "--warn", "0", "307"], "C", "",
+     "velmora-calc: invalid --warn '0'; give the minutes before the end, a number above 0 such as --warn 1\n"
+     + HELP, 2),
+    ("usage: a label with a terminal escape", ["--format", "tintin", "--label", "\x1b[31mAnn", "307"], "C", "",
+     "velmora-calc: invalid label '<U+001B>[31mAnn'; a label is at most 40 characters, with no control, "
+     "invisible or special space character\n" + HELP, 2),
+    ("usage: timer options without a client format", ["--recast", "307"], "C", "",
+     "velmora-calc: --label, --warn and --recast are for the timers of --format tintin or mudlet\n" + HELP, 2),
     ("hidden (712) by number and index only", ["712", "#44"], "C",
      "(712) Cloak of Shadows: mana 7, length 19 minutes, casts per 4 hours 12, total 0 minutes\n" * 2, "", 0),
     ("comma locale: read and written with the comma", ["--circle", "20,5", "--casts", "3", "307", "140"],
@@ -115,6 +182,16 @@ CASES = [
      "number\tdescription\tmana\tlength\tcasts_per_4_hours\ttotal\n307\t(307) Benediction\t12\t19\t12\t58\n", "", 0),
     ("usage: a value missing", ["307", "--casts"], "C", "",
      "velmora-calc: option '--casts' requires an argument\n" + HELP, 2),
+    # What a client alias gives when its variable is empty.
+    ("usage: a value that meets the next option", ["--circle", "--casts", "3", "307"], "C", "",
+     "velmora-calc: option '--circle' requires an argument, and '--casts' is an option; give a value that begins "
+     "with '--' as --circle=VALUE\n" + HELP, 2),
+    ("a value after = is any text, -- included", ["--circle=--5", "307"], "C", "",
+     "velmora-calc: (307) Benediction: the circle level \"--5\" is not a number; give a number, such as "
+     "--circle 20\n", 1),
+    ("usage: an option's text never reaches the terminal raw", ["--format", "\x1b[2J\x1b]0;x\x07", "307"], "C", "",
+     "velmora-calc: invalid format '<U+001B>[2J<U+001B>]0;x<U+0007>'; valid formats are text, tsv, json, tintin "
+     "and mudlet\n" + HELP, 2),
     ("usage: no spell", [], "C", "",
      "velmora-calc: no spell given; 'velmora-calc --list' lists them\n" + HELP, 2),
     ("usage: a wrong format", ["--format", "xml", "307"], "C", "",
@@ -125,6 +202,19 @@ CASES = [
      "This is free software: you are free to change and redistribute it.\n"
      "There is NO WARRANTY, to the extent permitted by law.\n", "", 0),
 ]
+
+
+
+def long_cases(length):
+    """Options of `length` characters: the message quotes 40 of them. Windows holds a
+    command line of at most 32,767 characters."""
+    return [
+        (f"usage: a {length}-character option, quoted in 40 characters", ["--" + "x" * (length - 2), "307"], "C",
+         "", "velmora-calc: unrecognized option '--" + "x" * 38 + "\u2026'\n" + HELP, 2),
+        (f"usage: a {length}-character separator", ["--separator", "\x1b" * length, "307"], "C", "",
+         "velmora-calc: invalid separator '" + "<U+001B>" * 5 + "\u2026'; it is '.' or ','\n" + HELP, 2),
+    ]
+
 
 # Cases checked by their beginning and line count only: long texts the README shows.
 PREFIX_CASES = [
@@ -144,16 +234,59 @@ def run(command, arguments, locale):
     return done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), done.returncode
 
 
+SHAPE_CHECKS = [
+    "help: every line within 80 columns",
+    "help: says that options may be shortened",
+    "list --format json: a JSON list of 48 spells",
+    "list --format tsv: a header and 48 rows of its 8 columns",
+    "list --format tintin: 48 #showme lines",
+    "list --format mudlet: one echo of 48 lines",
+]
+
+
+def check_help_and_lists(command):
+    """The shapes of --help and of --list in each format; returns how many failed."""
+    failures = []
+    help_text = run(command, ["--help"], "C")[0]
+    if any(len(line) > 80 for line in help_text.splitlines()):
+        failures.append(SHAPE_CHECKS[0])
+    if "may be shortened" not in help_text:
+        failures.append(SHAPE_CHECKS[1])
+    text = run(command, ["--list"], "C")[0].splitlines()
+    listed = json.loads(run(command, ["--list", "--format", "json"], "C")[0])
+    bene = [spell for spell in listed if spell.get("number") == "307"]
+    if (len(listed) != 48 or bene != [{
+            "number": "307", "index": 11, "description": "(307) Benediction", "menu_name": "Benediction",
+            "submenu": "Cleric Circle (300's)", "reads_circle": True, "reads_casts": True, "in_menu": True}]
+            or [s["in_menu"] for s in listed].count(False) == 0):
+        failures.append(SHAPE_CHECKS[2])
+    rows = run(command, ["--list", "--format", "tsv"], "C")[0].splitlines()
+    if len(rows) != 49 or any(len(r.split("\t")) != 8 for r in rows) or "\t".join(
+            ["307", "11", "(307) Benediction", "Benediction", "Cleric Circle (300's)", "true", "true", "true"]) not in rows:
+        failures.append(SHAPE_CHECKS[3])
+    tintin = run(command, ["--list", "--format", "tintin"], "C")[0].splitlines()
+    if tintin != ["#showme {" + line.replace("\\", "\\\\").replace("$", "\\$").replace("%", "\\%")
+                  .replace(";", "\\;").replace("&", "\\&").replace("*", "\\*").replace("@", "\\@")
+                  .replace("<", "\\<") + "}" for line in text]:
+        failures.append(SHAPE_CHECKS[4])
+    mudlet = run(command, ["--list", "--format", "mudlet"], "C")[0]
+    if mudlet != 'echo("\\n' + "\\n".join(line.replace('"', '\\"') for line in text) + '\\n")\n':
+        failures.append(SHAPE_CHECKS[5])
+    for name in failures:
+        print(f"FAIL {name}")
+    return len(failures)
+
+
 def main():
     command = sys.argv[2:] + [sys.argv[1]]
     failed = 0
     emulated = len(sys.argv) > 2
-    cases = CASES
+    cases = CASES + long_cases(30000 if emulated else 100000)
     if emulated:
         # Windows reads its regional settings, not the environment, and Wine makes
         # them from LC_ALL or LANG only: a locale set through LC_NUMERIC alone is a
         # POSIX thing.
-        cases = [case for case in CASES if not case[2].startswith("LC_NUMERIC=")]
+        cases = [case for case in cases if not case[2].startswith("LC_NUMERIC=")]
     for name, arguments, locale, out, err, status in cases:
         got = run(command, arguments, locale)
         if got != (out, err, status):
@@ -168,7 +301,8 @@ def main():
     if "(712) Cloak of Shadows" not in run(command, ["--list"], "C")[0].split("not in the window's menu")[0]:
         failed += 1
         print("FAIL list: (712) is not marked as missing from the window's menu")
-    total = len(cases) + len(PREFIX_CASES) + 1
+    failed += check_help_and_lists(command)
+    total = len(cases) + len(PREFIX_CASES) + 1 + len(SHAPE_CHECKS)
     print(f"{total - failed} passed, {failed} failed")
     return 1 if failed else 0
 

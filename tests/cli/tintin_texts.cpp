@@ -1,13 +1,14 @@
 // The tintin format for descriptions the catalogue does not have: each line of
 // standard input, as the description of a spell whose total is a second, gives that
-// spell's delay and then its note for a total of 0 (a different spell for each
-// line, so that no delay replaces another). tintin_test.sh has TinTin++ read them.
+// spell's delay, and as the description of another spell whose total is 0, that
+// spell's note (each spell once, since a spell's next lines replace its timers).
+// tintin_test.sh has TinTin++ read them.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "cli/output_format.h"
+#include "cli/client_timers.h"
 #include "cli/spell_lookup.h"
 #include "cli/spell_results.h"
 #include "core/catalogue.h"
@@ -35,18 +36,23 @@ int main()
         }
     }
 
-    std::vector<SpellResult> results;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (results.size() == 2 * spells.size()) {
-            std::cerr << "tintin_texts: more lines than spells\n";
-            return 2;
-        }
-        const MenuSpell& spell = spells[results.size() / 2];
-        // 0.02 minutes: 1.2 seconds, a delay of 1.
-        results.push_back({spell, {line, "", "", "", "0.02"}, "0.02"});
-        results.push_back({spell, {line, "", "", "", "0"}, "0"});
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(std::cin, line);) {
+        lines.push_back(line);
     }
-    std::cout << velmora::cli::formatResults(velmora::cli::OutputFormat::TinTin, results, '.');
+    if (2 * lines.size() > spells.size()) {
+        std::cerr << "tintin_texts: more lines than spells\n";
+        return 2;
+    }
+    std::vector<velmora::cli::ClientOutcome> results;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // A delay of 1 second; a total of 0, which gives a note.
+        results.emplace_back(
+            SpellResult{spells[i], {lines[i], "", "", "", "0.02"}, {{1, std::nullopt}, {1, std::nullopt}}});
+        results.emplace_back(SpellResult{spells[spells.size() - 1 - i],
+                                         {lines[i], "", "", "", "0"},
+                                         {{1, std::nullopt}, {0, velmora::NoTimer::NotPositive}}});
+    }
+    std::cout << velmora::cli::tintinLines(results, {});
     return std::cout.flush() ? 0 : 1;
 }
