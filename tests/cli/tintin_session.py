@@ -83,6 +83,8 @@ class Session:
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 250, 0, 0))
         self.start = time.monotonic()
         self.partial = b""
+        self.typed = 0
+        self.slowest = 0.0
         self.shown = []  # (tt++'s time since the start, line)
         self.pump(1.0)
         if not any("Welcome to the test game." in line for _, line in self.shown):
@@ -115,19 +117,29 @@ class Session:
                     self.shown.append((at, text))
 
     def type(self, line):
-        """Types a line; returns the time tt++ read it."""
+        """Types a line and waits until tt++ has run it (it shows a numbered mark
+        typed after it); returns the time it was typed. A command that takes long
+        (velmora-calc under Wine) makes its timers start late: `slowest` keeps the
+        longest wait."""
         at = self.now()
-        os.write(self.fd, line.encode("utf-8") + b"\r")
-        self.pump(0.4)
+        self.typed += 1
+        mark = f"typed {self.typed}"
+        os.write(self.fd, line.encode("utf-8") + b"\r" + f"#showme {{{mark}}}".encode() + b"\r")
+        deadline = time.monotonic() + 30
+        while not any(text == mark for _, text in self.shown[-50:]):
+            if time.monotonic() > deadline:
+                raise SystemExit(f"FAIL: TinTin++ did not run {line!r}:\n" + self.text())
+            self.pump(0.05)
+        self.slowest = max(self.slowest, self.now() - at)
         return at
 
     def run_to(self, moment):
         """Moves the clock on to half a second before `moment` (never back), then lets
-        it run a second and a half."""
+        it run two seconds, and as long as a command has taken."""
         if moment - 0.5 > self.now():
             self.offset += moment - 0.5 - self.now()
             self.write_offset()
-        self.pump(1.5)
+        self.pump(2.0 + self.slowest)
 
     def mark(self):
         return len(self.shown)
@@ -155,13 +167,15 @@ class Checks:
         self.failed = 0
         self.passed = 0
 
-    def timed(self, name, expected, got):
+    def timed(self, name, expected, got, late):
         """`expected` (seconds, line) and `got` (seconds, line) hold the same lines in
-        the same order of time, each shown within a second of its time."""
+        the same order of time, each shown at most a second before its time (the
+        clock runs on from half a second before it) and at most `late` after."""
         expected = sorted(expected)
         got = sorted(got)
         same = len(expected) == len(got) and all(
-            e_line == g_line and abs(e_at - g_at) <= 1.0 for (e_at, e_line), (g_at, g_line) in zip(expected, got))
+            e_line == g_line and -1.0 <= g_at - e_at <= late
+            for (e_at, e_line), (g_at, g_line) in zip(expected, got))
         if same:
             self.passed += 1
             print(f"ok: {name}")
@@ -193,7 +207,7 @@ TINTIN_MESSAGES = ("#CLASS {", "#ONESHOT: ")
 def shown_since(session, mark, started, messages=True):
     """The lines shown since `mark` that are not typed commands, each with the second it
     showed at, counted from `started`; with `messages` False, without TinTin++'s own."""
-    typed = ("#script", "bene", "look", "#ticker")
+    typed = ("#script", "bene", "look", "#ticker", "#showme {typed ", "typed ")
     return [(at - started, line) for at, line in session.since(mark)
             if not line.startswith(typed) and (messages or not line.startswith(TINTIN_MESSAGES))]
 
@@ -246,7 +260,7 @@ def run_checks(session, checks, work, texts_file, texts_tin):
                   (t_bob + 3390, f"{bene} for Bob: the total time is up in 1 minute 30 seconds"),
                   (t_ann + 3480, f"{bene} for Ann: the total time is up"),
                   (t_bob + 3480, f"{bene} for Bob: the total time is up")],
-                 shown_since(session, mark, t0))
+                 shown_since(session, mark, t0), session.slowest + 1.5)
 
     # 2. Reminders; a later call without them drops them; a call with no timer stops all.
     mark = session.mark()
@@ -265,7 +279,7 @@ def run_checks(session, checks, work, texts_file, texts_tin):
                   (3420, f"{bene} for X: the total time is up in 1 minute"),
                   (3480, f"{bene} for X: the total time is up"),
                   (again + 3480, f"{bene}: the total time is up")],
-                 shown_since(session, mark, start, messages=False))
+                 shown_since(session, mark, start, messages=False), session.slowest + 1.5)
 
     # 3. Long delays: 126000 s (Mudlet's wrap would end it at 39600 s), a day, a month.
     mark = session.mark()
@@ -277,7 +291,7 @@ def run_checks(session, checks, work, texts_file, texts_tin):
     checks.timed("delays of 126000 s, a day and three million seconds end at their time",
                  [(day + 86400, f"{w} for day: the total time is up"), (126000, f"{w}: the total time is up"),
                   (month + 3000000, f"{w} for month: the total time is up")],
-                 shown_since(session, mark, start, messages=False))
+                 shown_since(session, mark, start, messages=False), session.slowest + 1.5)
 
     # 4. Labels TinTin++ reads specially, each its own timer.
     labels = ["a", "a*", "%1", "{x}", "$v", "a;b", "@f{1}", "<088>", "\\x41", "a b"]

@@ -31,9 +31,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 last=${calc[-1]}
 calc[-1]=$(cd "$(dirname "$last")" && pwd)/$(basename "$last")
+# tt++'s moved clock is its own: velmora-calc (and Wine) run without libfaketime.
 {
   echo '#!/usr/bin/env bash'
-  printf 'exec'
+  printf 'exec env -u LD_PRELOAD'
   printf ' %q' "${calc[@]}"
   echo ' "$@"'
 } >"$work/bin/velmora-calc"
