@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/announcer.h"
@@ -64,6 +67,7 @@ void frmTimers::createControls()
     lstTimers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstTimers->setUniformItemSizes(true);
     lblTimers->setBuddy(lstTimers);
+    lstTimers->installEventFilter(this);
     layout->addWidget(lstTimers, 1);
 
     //: Shown under the empty list while no timer is tracked.
@@ -132,6 +136,24 @@ void frmTimers::createActions()
     timeLeft->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     connect(timeLeft, &QAction::triggered, keeper_, &TimerKeeper::sayTimeLeft);
     addAction(timeLeft);
+}
+
+// The list gets the focus with its row already chosen, so Qt tells a screen reader
+// of the list alone ("list with 4 items") and never of the row, which is what the
+// user came for: the row's focus is told once the focus has settled.
+bool frmTimers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstTimers && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] {
+            const QModelIndex current = lstTimers->currentIndex();
+            if (lstTimers->hasFocus() && current.isValid()) {
+                QAccessibleEvent focus(lstTimers, QAccessible::Focus);
+                focus.setChild(current.row());
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TimerId frmTimers::currentId() const

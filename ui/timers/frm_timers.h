@@ -32,6 +32,9 @@ public:
     void selectTimer(TimerId id);
     void focusList();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void createActions();

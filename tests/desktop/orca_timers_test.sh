@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Timers as a blind user hears them, with the real screen reader (see
+# screen_reader.sh): a short cast of (1619) tracked with Ctrl+T ends twice within
+# six seconds and Orca says each end once; a long cast of (307) for Ann is tracked
+# too; the Timers window's list is read row by row, its times left counting down
+# in silence; Ctrl+Shift+L says the time left; Delete dismisses an ended timer.
+# The timers are kept in a state folder of the session's own, and the file holds
+# the running ones when the test is done.
+#
+# Usage: orca_timers_test.sh PATH-TO-VELMORA
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop/x_session.sh
+source "$here/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
+source "$here/screen_reader.sh"
+
+require_screen_reader
+[ -x "$velmora" ] || fail "no program at $velmora"
+begin_session 200
+start_display 1024 768
+start_openbox
+start_session_bus
+start_accessibility_bus
+start_orca
+[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+
+# said_matching MARK PATTERN...: each extended regular expression matched by an
+# utterance since MARK, in that order.
+said_matching() {
+  local from=$1
+  shift
+  heard_since "$from" | awk -v want="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(want, w, "\n"); i = 1 }
+    i <= n && $0 ~ w[i] { i++ }
+    END { exit (i > n) ? 0 : 1 }'
+}
+
+# hears PATTERN...: waits up to 12 s for utterances matching them, in that order.
+hears() {
+  if ! poll_until 12 said_matching "$mark" "$@"; then
+    echo "wanted, in this order:" >&2
+    printf "     /%s/\n" "$@" >&2
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca did not say what was wanted"
+  fi
+}
+
+# said_times PATTERN: how many utterances since the mark match.
+said_times() {
+  heard_since "$mark" | grep -cE -- "$1" || true
+}
+
+state_home="$session_dir/state"
+mark=$(speech_mark)
+note "starting $velmora"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_STATE_HOME="$state_home" \
+  "$velmora"
+hears "^Velmora frame\.$" "^Circle Level: text\.$" "^0 selected\.$"
+
+step "circle -8, 2 casts, (1619) through the last submenu's last item"
+press minus 8 Tab 2
+press alt+s
+hears "^Minor Spirit \(100's\)"
+press Up Right Up
+hears "^\(1619\) Faith Shield"
+press Return
+hears "^\(1619\) Faith Shield: mana 19, "
+
+step "Ctrl+T opens Track a Cast in its label field; Enter tracks 3 s and 6 s"
+press ctrl+t
+hears "^Track a Cast dialog \(1619\) Faith Shield, 3 seconds a cast, 6 seconds in all\.$" "^Label \(target or character\): text\.$"
+press Return
+hears "Tracking \(1619\) Faith Shield: recast 1 of 1 in 3 seconds; \(1619\) Faith Shield: all casts end in 6 seconds\."
+hears "\(1619\) Faith Shield: recast now\.?$" "\(1619\) Faith Shield: all casts ended\.?$"
+speech_settles
+for sentence in "recast now" "all casts ended"; do
+  times=$(said_times "\(1619\) Faith Shield: $sentence\.?$")
+  [ "$times" -eq 1 ] || { said >&2; fail "Orca said '$sentence' $times times"; }
+done
+
+step "circle 20, 3 casts, (307); Ctrl+T, Ann, Enter"
+press shift+Tab 2 0 Tab 3
+press alt+s 3 Down Return
+hears "^\(307\) Benediction: mana 12, "
+press ctrl+t
+hears "^Track a Cast dialog"
+press A n n Return
+hears "Tracking \(307\) Benediction for Ann: recast 1 of 2 in 19 minutes 20 seconds; \(307\) Benediction for Ann: all casts end in 58 minutes\."
+
+step "Ctrl+Shift+T: the Timers window, its list, the ended timers first"
+press ctrl+shift+t
+hears "^Velmora Timers\.$" "^List with 4 items\.$" "\(1619\) Faith Shield: recast now \(1 of 1\)"
+step "the list down to Ann's recast, in words"
+press Down Down
+hears "\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes( [0-9]+ seconds?)?"
+
+step "five seconds of ticks: nothing said"
+sleep 5
+[ -z "$(heard_since "$mark")" ] || { said >&2; fail "Orca spoke while the times left counted down"; }
+
+step "Ctrl+Shift+L says the time left of each running timer"
+press ctrl+shift+l
+hears "\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes.*; \(307\) Benediction for Ann: all casts end in 5[67] minutes"
+
+step "Home, Delete: the ended recast of (1619) dismissed"
+press Home
+hears "\(1619\) Faith Shield: recast now \(1 of 1\)"
+press Delete
+hears "Dismissed: \(1619\) Faith Shield"
+
+step "Esc closes the Timers window"
+press Escape
+hears "^Velmora frame\.$"
+
+# Two timers run: the file holds them, each named by its spell's index.
+/usr/bin/python3 - "$state_home/velmora/timers.json" <<'PY' || fail "the state file does not hold the running timers"
+import json, sys
+timers = json.load(open(sys.argv[1]))["timers"]
+running = [t for t in timers if t["state"] == "running"]
+assert [(t["spell"], t["label"], t["kind"], t["period"]) for t in running] == [
+    (11, "Ann", "recast", 1160), (11, "Ann", "all-casts", 3480)], running
+PY
+note "Orca said everything wanted about the timers"
+echo "PASS: timers through the screen reader"
