@@ -151,6 +151,23 @@ def test_texts(args):
                 check(page["sentence"] == sentence, f"{language}: sentence {page['sentence']!r}")
 
 
+def test_browser_language(args):
+    """A German browser gets the German page without asking, with the comma; an
+    English one, or one in a language without a translation, the English page."""
+    for language, page_language, circle, length, caption in [
+            ("de-DE", "de", "20,5", "1,5", "Zirkelstufe:"), ("de-AT,en", "de", "20,5", "1,5", "Zirkelstufe:"),
+            ("en-GB", "en", "20.5", "1.5", "Circle Level:"), ("fr-FR", "en", "20,5", "1,5", "Circle Level:")]:
+        with browser.session(args.site, language=language) as (site, driver):
+            driver.get(site.url)
+            browser.wait_ready(driver)
+            where = f"browser language {language}"
+            shown = driver.execute_script("return [document.documentElement.lang, Label2.textContent]")
+            check(shown == [page_language, caption], f"{where}: the page's language and caption {shown}")
+            choice = driver.execute_async_script(CHOOSE_ALL, [(5, circle, "3")])[0]
+            check(choice["length"] == length and not choice["dialog"],
+                  f"{where}: (140) at circle {circle!r} lasts {choice['length']!r}")
+
+
 def keys(driver):
     from selenium.webdriver.common.action_chains import ActionChains
     return ActionChains(driver)
@@ -391,13 +408,20 @@ def no_cut(driver):
           .filter((e) => e.offsetParent !== null && !e.classList.contains('value-unit')
                          && !e.classList.contains('visually-hidden'));
         const problems = [];
+        // Where the element's text is drawn, which may run out of its box, or the box.
+        const extent = (e) => {
+          if (e.tagName === 'INPUT' || e.tagName === 'IMG' || !e.textContent.trim()) return e.getBoundingClientRect();
+          const range = document.createRange();
+          range.selectNodeContents(e);
+          return range.getBoundingClientRect();
+        };
         for (const e of shown) {
           if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflow !== 'visible')
             problems.push('cut ' + e.id);
-          const a = e.getBoundingClientRect();
+          const a = extent(e);
           for (const f of shown) {
             if (f === e || f.contains(e) || e.contains(f)) continue;
-            const b = f.getBoundingClientRect();
+            const b = extent(f);
             if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
               problems.push(e.id + ' overlaps ' + f.id);
           }
@@ -452,11 +476,20 @@ def test_screenshots(args):
             driver.save_screenshot(os.path.join(args.shots, name + "-failure.png"))
             driver.execute_script("msgFailure.close(); mnuAbout.click()")
             driver.save_screenshot(os.path.join(args.shots, name + "-about.png"))
+    # 200 % zoom with results far longer than the window's fields were made for.
+    with browser.session(args.site, width=1280, height=800) as (site, driver):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+        driver.get(site.url)
+        browser.wait_ready(driver)
+        driver.execute_async_script(CHOOSE_ALL, [(11, "123456789012", "98765.4321")])
+        driver.save_screenshot(os.path.join(args.shots, "page-zoom200-long.png"))
     print(f"screenshots in {args.shots}")
 
 
 GROUPS = {
     "texts": test_texts,
+    "browser_language": test_browser_language,
     "keyboard": test_keyboard,
     "failure": test_failure,
     "live_region": test_live_region,
