@@ -70,11 +70,12 @@ expected=(
   share/doc/velmora/copyright
   share/doc/velmora/changelog.gz
   share/man/de/man1/velmora.1.gz
-  share/velmora/web/index.html
-  share/velmora/web/velmora-core.wasm
-  share/velmora/web/service-worker.js
-  share/velmora/web/manifest.webmanifest
 )
+# The page's static site (web/build_site.py writes it).
+for f in index.html velmora.css velmora.js velmora-core.wasm manifest.webmanifest service-worker.js \
+    about.png about@2x.png icons/velmora-32.png icons/velmora-256.png icons/velmora.svg; do
+  expected+=("share/velmora/web/$f")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done

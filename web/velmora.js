@@ -106,7 +106,6 @@
   // replaces it; leaving Casts selects Circle Level's text, as the window does.
   for (const field of [txtCircle, txtCasts]) {
     field.addEventListener('focus', () => field.select());
-    field.addEventListener('mouseup', (event) => event.preventDefault(), { once: true });
   }
   txtCasts.addEventListener('blur', () => txtCircle.setSelectionRange(0, txtCircle.value.length));
 

@@ -238,6 +238,16 @@ def test_keyboard(args):
         check(active(driver)[0] == "mnuSpellS", f"Esc closes Spells onto its menu bar item: {active(driver)}")
         keys(driver).send_keys(Keys.ESCAPE).perform()
         check(active(driver)[0] == "txtCircle", f"a second Esc returns to the field: {active(driver)}")
+        # A click into a field selects its text too; leaving Casts selects Circle Level's.
+        driver.find_element("id", "txtCasts").click()
+        selection = driver.execute_script("return [txtCasts.selectionStart, txtCasts.selectionEnd, "
+                                          "txtCasts.value.length]")
+        check(selection[0] == 0 and selection[1] == selection[2], f"a click selects all of Casts: {selection}")
+        keys(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        selection = driver.execute_script("return [document.activeElement.id, txtCircle.selectionStart, "
+                                          "txtCircle.selectionEnd, txtCircle.value.length]")
+        check(selection[0] == "txtCircle" and selection[1] == 0 and selection[2] == selection[3],
+              f"back in Circle Level, all of it selected: {selection}")
         # The menus' structure as a screen reader meets it.
         structure = driver.execute_script("""
             const names = (menu) => [...menu.children].map((li) => li.firstElementChild)
