@@ -76,8 +76,14 @@ QStringList availableTranslations()
 }
 
 UiLanguage::UiLanguage(const QLocale& locale)
-    : name_(chooseTranslation(locale.uiLanguages(), availableTranslations()))
 {
+    // A desktop in English, the source language, needs no look at the translations:
+    // listing the resource folder is the costliest part of choosing.
+    const QStringList uiLanguages = locale.uiLanguages();
+    if (uiLanguages.isEmpty() || isSourceLanguage(uiLanguages.front())) {
+        return;
+    }
+    name_ = chooseTranslation(uiLanguages, availableTranslations());
     if (name_.isEmpty() || !program_.load(kProgramPrefix + name_, kResourceFolder)) {
         name_.clear();
         return;

@@ -14,9 +14,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "bench/startup/first_paint_probe.h"
 #include "ui/frm_spell.h"
+#include "ui/language.h"
+#include "velmora/version.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ int main(int argc, char* argv[])
         }
     }
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QLatin1String(velmora::program::kDesktopId));
+    const velmora::ui::UiLanguage language(QLocale::system());
     velmora::ui::frmSpell window;
     velmora::bench::FirstPaintProbe probe(&window, [&window, choices] {
         if (choices > 0) {
