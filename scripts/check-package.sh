@@ -72,7 +72,7 @@ expected=(
   share/man/de/man1/velmora.1.gz
 )
 # The page's static site (web/build_site.py writes it).
-for f in index.html velmora.css velmora.js velmora-core.wasm manifest.webmanifest service-worker.js \
+for f in index.html velmora.css velmora-core.wasm manifest.webmanifest service-worker.js \
     about.png about@2x.png icons/velmora-32.png icons/velmora-256.png icons/velmora.svg; do
   expected+=("share/velmora/web/$f")
 done

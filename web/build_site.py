@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the page's static site: index.html with the window's captions, menu and
-texts, the stylesheet and script, the core compiled to WebAssembly, the icons, the
+"""Writes the page's static site: index.html with the window's captions, menu,
+texts and script, the stylesheet, the core compiled to WebAssembly, the icons, the
 web app manifest and a service worker that caches every file.
 
 Every word comes from where the window's come from: the Spells menu from the core
@@ -158,22 +158,24 @@ def main():
     }
     for name in TEXTS:
         replacements[f"@text:{name}@"] = html.escape(english[name])
+    # The script, Emscripten's loader of the core first, goes into the page itself:
+    # a request less before the page is ready for input.
+    with open(args.core_js, encoding="utf-8") as f:
+        script = f.read().rstrip() + "\n"
+    with open(args.script, encoding="utf-8") as f:
+        script += f.read()
     for placeholder, value in replacements.items():
         page = page.replace(placeholder, value)
-    if "@" in page.replace("@2x", "").replace("@3x", ""):
-        leftover = page[page.index("@"):][:40]
-        fail(f"a placeholder is left in the page: {leftover!r}")
+    left = page.replace("@2x", "").replace("@script@", "")
+    if "@" in left:
+        fail(f"a placeholder is left in the page: {left[left.index('@'):][:40]!r}")
+    page = page.replace("@script@", script.replace("</script", "<\\/script"))
 
     files = {"index.html": page.encode("utf-8")}
     for source, name in [(args.css, "velmora.css"), (args.core_wasm, "velmora-core.wasm")]:
         with open(source, "rb") as f:
             files[name] = f.read()
-    # One script, Emscripten's loader of the core first: one request less before the
-    # page is ready.
-    with open(args.core_js, "rb") as f:
-        script = f.read()
-    with open(args.script, "rb") as f:
-        files["velmora.js"] = script.rstrip() + b"\n" + f.read()
+
     for source, name, _, _ in ICONS:
         with open(os.path.join(args.resources, "icons", source), "rb") as f:
             files[name] = f.read()
