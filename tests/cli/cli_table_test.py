@@ -253,7 +253,10 @@ def check_help_and_lists(command):
     if "may be shortened" not in help_text:
         failures.append(SHAPE_CHECKS[1])
     text = run(command, ["--list"], "C")[0].splitlines()
-    listed = json.loads(run(command, ["--list", "--format", "json"], "C")[0])
+    try:
+        listed = json.loads(run(command, ["--list", "--format", "json"], "C")[0])
+    except json.JSONDecodeError:
+        listed = []
     bene = [spell for spell in listed if spell.get("number") == "307"]
     if (len(listed) != 48 or bene != [{
             "number": "307", "index": 11, "description": "(307) Benediction", "menu_name": "Benediction",
