@@ -14,7 +14,9 @@
 //   usage error, whatever else it holds;
 // - 0 writes nothing on standard error, 1 writes one failure line a spell that
 //   could not be computed, and every spell given is either a result or such a line;
-// - standard output and standard error are whole lines;
+// - standard output and standard error are whole lines, with no control character
+//   but the tab and the line feed (an escape sequence given in an argument never
+//   reaches the terminal);
 // - the format of a calculation, as parseArguments reads it: text writes one line
 //   a result; tsv its header and one row a result, each with the header's column
 //   count; json an array of objects whose values are strings but for "index", a
@@ -253,6 +255,23 @@ void checkQuoting(std::string_view argument, const std::string& input)
     }
 }
 
+// The first control character of a text, as a terminal would act on it: C0 but the
+// tab and the line feed, DEL, and C1 (U+0080 to U+009F, in UTF-8 C2 80 to C2 9F);
+// npos when there is none.
+std::size_t firstControl(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c0 = byte < 0x20 && byte != '\t' && byte != '\n';
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
+                        && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c0 || byte == 0x7F || c1) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // Lines of output a result takes in each format; tsv and json add their frame.
 void checkFormat(OutputFormat format, std::string_view out, std::size_t results, const std::string& input)
 {
@@ -342,6 +361,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string* text : {&run.out, &run.err}) {
         if (!text->empty() && text->back() != '\n') {
             brokenInvariant("output in whole lines", input, quoted(*text));
+        }
+        if (const std::size_t at = firstControl(*text); at != std::string_view::npos) {
+            brokenInvariant("no control character written, whatever the arguments held", input,
+                            "at byte " + std::to_string(at) + " of " + quoted(*text));
         }
     }
 
