@@ -565,6 +565,11 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <extracomment>Shown once in the Timers window when the desktop shows no notifications.</extracomment>
         <translation>Desktop-Benachrichtigungen sind nicht verfügbar: Hinweise werden hier gezeigt und gesprochen.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>An alert (%1) followed by the news that the desktop shows no notifications (%2).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::frmAbout</name>

@@ -218,9 +218,13 @@ void TestFrmTimers::spokenHereOnlyWithoutTheDesktop()
     QCOMPARE(k.keeper->notice(),
              QStringLiteral("Desktop notifications are not available: alerts are shown and spoken here."));
     QCOMPARE(spoken.count(), 1);
-    QCOMPARE(spoken.at(0).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast in 1 minute"));
+    QCOMPARE(spoken.at(0).at(0).toString(),
+             QStringLiteral(
+                 "(307) Benediction for Ann: recast in 1 minute. Desktop notifications are not available: "
+                 "alerts are shown and spoken here."));
     frmTimers* window = k.keeper->timersWindow();
     QVERIFY(window->isVisible());
+    QVERIFY(QApplication::activeWindow() == nullptr);
     QVERIFY(child<QLabel>(window, "lblNotice")->isVisible());
     k.keeper->desktopAlertsUnavailable();  // said once
     QCOMPARE(spoken.count(), 1);
@@ -229,13 +233,34 @@ void TestFrmTimers::spokenHereOnlyWithoutTheDesktop()
     QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
 
     // Found missing long after the last alert: that one is not given again.
-    Keeper late(statePath());
+    // Each keeper with a state file of its own, so that none takes back another's timers.
+    Keeper late(statePath() + QStringLiteral(".late"));
     (void)late.keeper->track(benedictionForAnn());
     late.runTo(kStart + 1100s);
     late.now += 60s;
     QSignalSpy lateSpoken(late.announcer, &Announcer::announced);
     late.keeper->desktopAlertsUnavailable();
-    QCOMPARE(lateSpoken.count(), 0);
+    QCOMPARE(lateSpoken.count(), 1);
+    QCOMPARE(lateSpoken.at(0).at(0).toString(),
+             QStringLiteral("Desktop notifications are not available: alerts are shown and spoken here."));
+
+    // Found missing while the alert is being given: that alert spoken once, with the news.
+    struct FindsNoService : TimerAlerts {
+        TimerKeeper* keeper = nullptr;
+        void alert(const TimerAlert&) override { keeper->desktopAlertsUnavailable(); }
+    } noService;
+    Keeper now(statePath() + QStringLiteral(".now"));
+    noService.keeper = now.keeper;
+    now.keeper->addAlerts(&noService);
+    QSignalSpy nowSpoken(now.announcer, &Announcer::announced);
+    (void)now.keeper->track(benedictionForAnn());
+    now.runTo(kStart + 1160s);
+    QCOMPARE(nowSpoken.count(), 2);
+    QCOMPARE(nowSpoken.at(0).at(0).toString(),
+             QStringLiteral(
+                 "(307) Benediction for Ann: recast in 1 minute. Desktop notifications are not available: "
+                 "alerts are shown and spoken here."));
+    QCOMPARE(nowSpoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
 }
 
 void TestFrmTimers::timersWindowListsAndKeys()

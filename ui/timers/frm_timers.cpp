@@ -146,7 +146,7 @@ bool frmTimers::eventFilter(QObject* watched, QEvent* event)
     if (watched == lstTimers && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, this, [this] {
             const QModelIndex current = lstTimers->currentIndex();
-            if (lstTimers->hasFocus() && current.isValid()) {
+            if (isActiveWindow() && lstTimers->hasFocus() && current.isValid()) {
                 QAccessibleEvent focus(lstTimers, QAccessible::Focus);
                 focus.setChild(current.row());
                 QAccessible::updateAccessibility(&focus);

@@ -205,11 +205,17 @@ void TimerKeeper::check()
         lastAlert_ = alert.sentence;
         recent_ = alert;
         recentAt_ = clock_();
-        recentSpoken_ = alertAnnouncer() != nullptr;
+        recentSpoken_ = false;
+        // A sink may find the desktop without notifications while it is given this
+        // alert; the announcer below then speaks it, once, with that news.
+        giving_ = true;
         for (TimerAlerts* sink : sinks_) {
             sink->alert(alert);
         }
-        spoken_->alert(alert);
+        giving_ = false;
+        if (alertAnnouncer() != nullptr) {
+            speak(alert);
+        }
         if (desktopMissing_) {
             showInVelmora();
         }
@@ -260,24 +266,45 @@ void TimerKeeper::desktopAlertsUnavailable()
     const QString missing = tr("Desktop notifications are not available: alerts are shown and spoken here.");
     notice_ = notice_.isEmpty() ? missing : notice_ + QLatin1Char(' ') + missing;
     emit noticeChanged(notice_);
-    // The service can fail after the alert that found it missing was handed over:
-    // that alert is given here, unless it is old news or was spoken already.
+    // Said once, with the alert that is being given, or with the last one if the
+    // service failed after it was handed over and it is no old news, else alone.
+    missingUnsaid_ = missing;
+    if (giving_) {
+        return;
+    }
     if (recentAt_ && clock_() - *recentAt_ <= kStillRecent) {
         if (!recentSpoken_) {
-            spoken_->alert(recent_);
-            recentSpoken_ = true;
+            speak(recent_);
         }
         showInVelmora();
     }
+    if (!missingUnsaid_.isEmpty()) {
+        currentAnnouncer()->now(missingUnsaid_);
+        missingUnsaid_.clear();
+    }
+}
+
+void TimerKeeper::speak(const TimerAlert& alert)
+{
+    TimerAlert spoken = alert;
+    if (!missingUnsaid_.isEmpty()) {
+        //: An alert (%1) followed by the news that the desktop shows no notifications (%2).
+        spoken.sentence = tr("%1. %2").arg(alert.sentence, missingUnsaid_);
+        missingUnsaid_.clear();
+    }
+    spoken_->alert(spoken);
+    recentSpoken_ = true;
 }
 
 void TimerKeeper::showInVelmora()
 {
-    // Where the user can see it, without taking the keyboard away.
+    // Where the user can see it, without taking the keyboard away: shown once, not
+    // activated, so that no row of it takes the focus from the game.
     frmTimers* shown = timersWindow();
-    shown->setAttribute(Qt::WA_ShowWithoutActivating, !shown->isVisible());
-    shown->show();
-    shown->raise();
+    if (!shown->isVisible()) {
+        shown->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        shown->show();
+    }
 }
 
 // A desktop notification is spoken by the screen reader wherever the focus is, so

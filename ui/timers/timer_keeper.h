@@ -115,6 +115,9 @@ private:
     [[nodiscard]] Announcer* currentAnnouncer() const;
     [[nodiscard]] Announcer* alertAnnouncer() const;
     void showInVelmora();
+    // Speaks an alert through the announcer, with the news of missing desktop
+    // notifications the first time.
+    void speak(const TimerAlert& alert);
 
     QWidget* window_;
     Announcer* announcer_;
@@ -131,6 +134,8 @@ private:
     TimerAlert recent_;
     std::optional<TimerTime> recentAt_;
     bool recentSpoken_ = false;
+    bool giving_ = false;    // the sinks are being given an alert
+    QString missingUnsaid_;  // the news of missing notifications, until said
     bool desktopMissing_ = false;
 };
 
