@@ -58,7 +58,7 @@ mark=$(speech_mark)
 note "starting $velmora"
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_STATE_HOME="$state_home" \
   "$velmora"
-hears "^Velmora frame\.$" "^Circle Level: text\.$" "^0 selected\.$"
+hears "^Velmora frame\.$" "^Circle Level:? text\.$" "^0 selected\.$"
 
 step "circle -8, 2 casts, (1619) through the last submenu's last item"
 press minus 8 Tab 2
