@@ -1,0 +1,425 @@
+// DesktopAlerts against a notification server of the test's own on a private
+// session bus (dbus-run-session with tests/ui/dbus_session.conf.in): the server
+// owns org.freedesktop.Notifications on a second connection, so every call travels
+// through the bus daemon as it does to a real server, and the test reads what
+// arrived. The bus starts services from a folder that a case fills to have the bus
+// try, and fail, to start a server.
+//
+// Run with --without-session-bus, and no session bus in the environment, it checks
+// that a desktop without a bus (or a build without D-Bus) falls back at once.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <QVariantMap>
+#include <QtGlobal>
+
+#include <cstring>
+#include <vector>
+
+#include "ui/timers/desktop_alerts.h"
+#include "ui/timers/timer_alerts.h"
+
+#ifdef VELMORA_DESKTOP_NOTIFICATIONS
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusMessage>
+#endif
+
+using velmora::ui::AlertKind;
+using velmora::ui::DesktopAlerts;
+using velmora::ui::TimerAlert;
+
+namespace {
+
+TimerAlert alertOf(quint64 timerId, AlertKind kind, const QString& sentence)
+{
+    TimerAlert alert;
+    alert.timerId = timerId;
+    alert.kind = kind;
+    alert.title = sentence.section(QLatin1Char(':'), 0, 0);
+    alert.sentence = sentence;
+    return alert;
+}
+
+}  // namespace
+
+#ifdef VELMORA_DESKTOP_NOTIFICATIONS
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+
+struct Notification {
+    QString app;
+    quint32 replaces = 0;
+    QString icon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int timeout = 0;
+};
+
+}  // namespace
+
+// The server side of the notification protocol, as much of it as Velmora calls.
+class FakeServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    std::vector<Notification> notified;
+    std::vector<quint32> closed;
+    QStringList capabilities{QStringLiteral("body")};
+    bool failing = false;
+
+public slots:
+    // NOLINTNEXTLINE(readability-identifier-naming): the protocol's method names
+    quint32 Notify(const QString& app, quint32 replaces, const QString& icon, const QString& summary,
+                   const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout)
+    {
+        if (failing) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("the test's server refuses"));
+            return 0;
+        }
+        notified.push_back({app, replaces, icon, summary, body, actions, hints, timeout});
+        return static_cast<quint32>(notified.size()) + 100;
+    }
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    void CloseNotification(quint32 id) { closed.push_back(id); }
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    QStringList GetCapabilities() { return capabilities; }
+};
+
+class DesktopAlertsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void notifiesTheSentence_data();
+    void notifiesTheSentence();
+    void nextAlertClosesTheTimersPrevious();
+    void withdrawClosesTheTimersNotification_data();
+    void withdrawClosesTheTimersNotification();
+    void soundWhenSwitchedOn_data();
+    void soundWhenSwitchedOn();
+    void noServerIsUnavailableAtOnce();
+    void failedStartIsUnavailable();
+    void serverErrorIsUnavailable();
+
+private:
+    void serve();
+    void stopServing();
+
+    QDBusConnection server_ = QDBusConnection(QString());
+    FakeServer* fake_ = nullptr;
+};
+
+void DesktopAlertsTest::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    server_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-server"));
+    QVERIFY(server_.isConnected());
+}
+
+void DesktopAlertsTest::init()
+{
+    fake_ = new FakeServer;
+    QVERIFY(server_.registerObject(kPath, fake_, QDBusConnection::ExportAllSlots));
+    serve();
+}
+
+void DesktopAlertsTest::cleanup()
+{
+    stopServing();
+    server_.unregisterObject(kPath);
+    delete fake_;
+    fake_ = nullptr;
+}
+
+void DesktopAlertsTest::serve()
+{
+    QVERIFY(server_.registerService(kService));
+}
+
+void DesktopAlertsTest::stopServing()
+{
+    server_.unregisterService(kService);
+    // The client's connection learns of the change through the bus, in order.
+    QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value());
+}
+
+void DesktopAlertsTest::notifiesTheSentence_data()
+{
+    QTest::addColumn<AlertKind>("kind");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<uchar>("urgency");
+    QTest::addColumn<int>("timeout");
+
+    // A warning goes by itself; an end stays until the user closes it.
+    QTest::newRow("warning -> normal, server's time") << AlertKind::Warning
+                                                       << QStringLiteral("(307) Benediction for Ann: recast in 1 minute")
+                                                       << uchar{1} << -1;
+    QTest::newRow("end -> critical, never expires") << AlertKind::End
+                                                     << QStringLiteral("(307) Benediction for Ann: recast now")
+                                                     << uchar{2} << 0;
+    // A sentence with the characters of markup, which the summary carries as text.
+    QTest::newRow("label <&> -> as written") << AlertKind::End
+                                              << QStringLiteral("(1619) Faith Shield for <Bo & Al>: all casts ended")
+                                              << uchar{2} << 0;
+    QTest::newRow("German late end -> as written")
+        << AlertKind::End << QStringLiteral("(1619) Faith Shield: alle Wirkungen beendet, 2 Minuten zu spät") << uchar{2}
+        << 0;
+}
+
+void DesktopAlertsTest::notifiesTheSentence()
+{
+    QFETCH(AlertKind, kind);
+    QFETCH(QString, sentence);
+    QFETCH(uchar, urgency);
+    QFETCH(int, timeout);
+
+    DesktopAlerts alerts;
+    QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
+    QVERIFY(!alerts.sound());
+    alerts.alert(alertOf(7, kind, sentence));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+
+    const Notification& shown = fake_->notified.front();
+    // The whole sentence is the summary and the body is empty: a screen reader reads
+    // both, and would say the spell twice.
+    QCOMPARE(shown.summary, sentence);
+    QCOMPARE(shown.body, QString());
+    QCOMPARE(shown.app, QStringLiteral("Velmora"));
+    QCOMPARE(shown.icon, QStringLiteral("io.github.velmora.Velmora"));
+    QCOMPARE(shown.replaces, quint32{0});
+    QVERIFY(shown.actions.isEmpty());
+    QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("io.github.velmora.Velmora"));
+    const QVariant sentUrgency = shown.hints.value(QStringLiteral("urgency"));
+    // The protocol's urgency is a byte: a server ignores it as any other type.
+    QCOMPARE(sentUrgency.metaType(), QMetaType::fromType<uchar>());
+    QCOMPARE(sentUrgency.value<uchar>(), urgency);
+    QCOMPARE(shown.timeout, timeout);
+    QVERIFY2(!shown.hints.contains(QStringLiteral("sound-name")), "the sound is off by default");
+    QCOMPARE(unavailable.count(), 0);
+}
+
+void DesktopAlertsTest::nextAlertClosesTheTimersPrevious()
+{
+    DesktopAlerts alerts;
+    alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute")));
+    alerts.alert(alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
+    QVERIFY(fake_->closed.empty());
+
+    // Ann's end replaces Ann's warning on screen, as a new notification, and leaves
+    // Bo's alone.
+    alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
+    QTRY_COMPARE(fake_->closed.size(), std::size_t{1});
+    QCOMPARE(fake_->closed.front(), quint32{101});
+    QCOMPARE(fake_->notified.back().summary, QStringLiteral("(307) Benediction for Ann: recast now"));
+    QCOMPARE(fake_->notified.back().replaces, quint32{0});
+}
+
+void DesktopAlertsTest::withdrawClosesTheTimersNotification_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("withdrawn once shown -> closed") << true;
+    // The server's answer, with the id to close, comes after the withdrawal.
+    QTest::newRow("withdrawn before the server answered -> closed on the answer") << false;
+}
+
+void DesktopAlertsTest::withdrawClosesTheTimersNotification()
+{
+    QFETCH(bool, answered);
+
+    DesktopAlerts alerts;
+    alerts.alert(alertOf(3, AlertKind::End, QStringLiteral("(1619) Faith Shield: recast now")));
+    alerts.alert(alertOf(4, AlertKind::End, QStringLiteral("(1619) Faith Shield for Bo: recast now")));
+    if (answered) {
+        QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
+        // The answers may still be on their way back.
+        QTest::qWait(200);
+    }
+    alerts.withdraw(3);
+    alerts.withdraw(99);  // a timer that never alerted: nothing to close
+    QTRY_COMPARE(fake_->closed.size(), std::size_t{1});
+    QCOMPARE(fake_->closed.front(), quint32{101});
+    // Nothing else is closed, and withdrawing again closes nothing more.
+    alerts.withdraw(3);
+    QTest::qWait(200);
+    QCOMPARE(fake_->closed.size(), std::size_t{1});
+}
+
+void DesktopAlertsTest::soundWhenSwitchedOn_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("serverPlaysSound");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("bell");
+
+    QTest::newRow("off -> silent") << false << true << false << false;
+    QTest::newRow("on, server plays sounds -> its sound, no bell") << true << true << true << false;
+    QTest::newRow("on, server silent -> the bell") << true << false << false << true;
+}
+
+void DesktopAlertsTest::soundWhenSwitchedOn()
+{
+    QFETCH(bool, on);
+    QFETCH(bool, serverPlaysSound);
+    QFETCH(bool, named);
+    QFETCH(bool, bell);
+
+    if (serverPlaysSound) {
+        fake_->capabilities << QStringLiteral("sound");
+    }
+    DesktopAlerts alerts;
+    QSignalSpy beeped(&alerts, &DesktopAlerts::beeped);
+    alerts.setSound(on);
+    QCOMPARE(alerts.sound(), on);
+    // The server's capabilities are asked when the sound is switched on.
+    QTest::qWait(200);
+    alerts.alert(alertOf(5, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+    QCOMPARE(fake_->notified.front().hints.value(QStringLiteral("sound-name")).toString(),
+             named ? QStringLiteral("alarm-clock-elapsed") : QString());
+    QCOMPARE(beeped.count(), bell ? 1 : 0);
+}
+
+void DesktopAlertsTest::noServerIsUnavailableAtOnce()
+{
+    stopServing();
+    DesktopAlerts alerts;
+    QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
+    alerts.setSound(true);
+    QSignalSpy beeped(&alerts, &DesktopAlerts::beeped);
+
+    alerts.alert(alertOf(6, AlertKind::End, QStringLiteral("(1619) Faith Shield: recast now")));
+    // Before alert returns, so that the window can show this very alert itself.
+    QCOMPARE(unavailable.count(), 1);
+    QCOMPARE(beeped.count(), 1);
+    alerts.alert(alertOf(6, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended")));
+    QCOMPARE(unavailable.count(), 1);
+    QCOMPARE(beeped.count(), 2);
+    QTest::qWait(200);
+    QVERIFY(fake_->notified.empty());
+
+    // A server that starts later gets the alerts from then on; the window was told
+    // once and goes on showing them too.
+    serve();
+    QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value());
+    alerts.alert(alertOf(7, AlertKind::End, QStringLiteral("(307) Benediction: recast now")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+    QCOMPARE(fake_->notified.front().summary, QStringLiteral("(307) Benediction: recast now"));
+    QCOMPARE(unavailable.count(), 1);
+}
+
+// A server is installed (the bus could start it) but does not start: the bus
+// answers the call with an error, after alert has returned.
+void DesktopAlertsTest::failedStartIsUnavailable()
+{
+    stopServing();
+    const QDir services(QStringLiteral(VELMORA_TEST_DBUS_SERVICES));
+    QVERIFY(services.mkpath(QStringLiteral(".")));
+    QFile service(services.filePath(QStringLiteral("velmora-test-notifications.service")));
+    QVERIFY(service.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    service.write("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/false\n");
+    service.close();
+    auto reload = [] {
+        const QDBusMessage reloaded = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
+        return reloaded.type() == QDBusMessage::ReplyMessage;
+    };
+    QVERIFY(reload());
+    QVERIFY(QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(kService));
+
+    DesktopAlerts alerts;
+    QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
+    alerts.alert(alertOf(8, AlertKind::End, QStringLiteral("(1619) Faith Shield: recast now")));
+    QTRY_COMPARE(unavailable.count(), 1);
+    alerts.alert(alertOf(8, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended")));
+    QTest::qWait(500);
+    QCOMPARE(unavailable.count(), 1);
+
+    QVERIFY(service.remove());
+    QVERIFY(reload());
+}
+
+void DesktopAlertsTest::serverErrorIsUnavailable()
+{
+    fake_->failing = true;
+    DesktopAlerts alerts;
+    QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
+    alerts.alert(alertOf(9, AlertKind::Warning, QStringLiteral("(307) Benediction: recast in 1 minute")));
+    QCOMPARE(unavailable.count(), 0);
+    QTRY_COMPARE(unavailable.count(), 1);
+    alerts.alert(alertOf(9, AlertKind::End, QStringLiteral("(307) Benediction: recast now")));
+    QTest::qWait(200);
+    QCOMPARE(unavailable.count(), 1);
+}
+
+#endif  // VELMORA_DESKTOP_NOTIFICATIONS
+
+// No session bus at all (or a build without D-Bus): the window is told at the
+// first alert, before alert returns, and once only.
+class DesktopAlertsWithoutBusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unavailableAtTheFirstAlert()
+    {
+#ifdef VELMORA_DESKTOP_NOTIFICATIONS
+        QVERIFY2(!QDBusConnection::sessionBus().isConnected(), "run without a session bus");
+#endif
+        DesktopAlerts alerts;
+        QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
+        QSignalSpy beeped(&alerts, &DesktopAlerts::beeped);
+        alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction: recast in 1 minute")));
+        QCOMPARE(unavailable.count(), 1);
+        QCOMPARE(beeped.count(), 0);
+        alerts.setSound(true);
+        alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction: recast now")));
+        alerts.withdraw(1);
+        QCOMPARE(unavailable.count(), 1);
+        QCOMPARE(beeped.count(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    std::vector<char*> args(argv, argv + argc);
+    bool withoutBus = false;
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (std::strcmp(*it, "--without-session-bus") == 0) {
+            withoutBus = true;
+            args.erase(it);
+            break;
+        }
+    }
+    QApplication app(argc, argv);
+    const int count = static_cast<int>(args.size());
+    if (withoutBus) {
+        DesktopAlertsWithoutBusTest test;
+        return QTest::qExec(&test, count, args.data());
+    }
+#ifdef VELMORA_DESKTOP_NOTIFICATIONS
+    DesktopAlertsTest test;
+    return QTest::qExec(&test, count, args.data());
+#else
+    qFatal("built without D-Bus: only --without-session-bus applies");
+#endif
+}
+
+#include "test_desktop_alerts.moc"

@@ -1,0 +1,171 @@
+#include "ui/timers/desktop_alerts.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "velmora/version.h"
+
+namespace velmora::ui {
+
+namespace {
+
+const QLatin1String kService("org.freedesktop.Notifications");
+const QLatin1String kPath("/org/freedesktop/Notifications");
+const QLatin1String kInterface("org.freedesktop.Notifications");
+
+// Long enough for the bus to start a server that is installed but not running.
+constexpr int kCallTimeoutMs = 10000;
+
+// The urgency levels of the notification protocol. An end is critical: a server
+// keeps a critical notification on screen until the user closes it, and an end
+// that passes unseen is a missed recast. A warning is normal and goes by itself.
+constexpr uchar kNormal = 1;
+constexpr uchar kCritical = 2;
+// The server's own choice of how long a notification stays, and never.
+constexpr int kServerDefault = -1;
+constexpr int kNever = 0;
+
+QDBusMessage call(const QString& method)
+{
+    return QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+}
+
+// The bus knows at once that nobody serves notifications when nobody owns the name
+// and no installed service could be started for it.
+bool nobodyServes(const QDBusConnection& bus)
+{
+    const QDBusConnectionInterface* busDaemon = bus.interface();
+    if (busDaemon == nullptr) {
+        return true;
+    }
+    const QDBusReply<bool> owned = busDaemon->isServiceRegistered(kService);
+    if (owned.isValid() && owned.value()) {
+        return false;
+    }
+    const QDBusReply<QStringList> startable = busDaemon->activatableServiceNames();
+    return !(startable.isValid() && startable.value().contains(kService));
+}
+
+}  // namespace
+
+DesktopAlerts::DesktopAlerts(QObject* parent) : QObject(parent) {}
+
+void DesktopAlerts::alert(const TimerAlert& alert)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const bool served = bus.isConnected() && !nobodyServes(bus);
+    if (sound_ && !(served && serverPlaysSound_)) {
+        ringBell();
+    }
+    if (!served) {
+        becomeUnavailable();
+        return;
+    }
+
+    const quint64 timerId = alert.timerId;
+    const quint64 generation = ++generation_[timerId];
+    if (const auto previous = shown_.constFind(timerId); previous != shown_.cend()) {
+        closeNotification(previous.value());
+        shown_.erase(previous);
+    }
+
+    const bool end = alert.kind == AlertKind::End;
+    QVariantMap hints;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(end ? kCritical : kNormal));
+    hints.insert(QStringLiteral("desktop-entry"), QLatin1String(program::kDesktopId));
+    if (sound_ && serverPlaysSound_) {
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
+    }
+    QDBusMessage notify = call(QStringLiteral("Notify"));
+    notify << QLatin1String(program::kTitle) << quint32{0} << QLatin1String(program::kDesktopId) << alert.sentence
+           << QString() << QStringList() << hints << (end ? kNever : kServerDefault);
+
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, timerId, generation](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusPendingReply<quint32> reply = *finished;
+                if (reply.isError()) {
+                    becomeUnavailable();
+                    return;
+                }
+                // A newer alert or a withdrawal of the same timer came in the meantime:
+                // this notification is out of date already.
+                if (generation_.value(timerId) != generation) {
+                    closeNotification(reply.value());
+                    return;
+                }
+                shown_.insert(timerId, reply.value());
+            });
+}
+
+void DesktopAlerts::withdraw(quint64 timerId)
+{
+    ++generation_[timerId];
+    if (const auto shown = shown_.constFind(timerId); shown != shown_.cend()) {
+        closeNotification(shown.value());
+        shown_.erase(shown);
+    }
+}
+
+void DesktopAlerts::setSound(bool on)
+{
+    sound_ = on;
+    if (on) {
+        askCapabilities();
+    }
+}
+
+// Whether the server plays the sounds that notifications name: asked when the sound
+// is switched on, so that an alert neither rings the bell over the server's sound
+// nor stays silent.
+void DesktopAlerts::askCapabilities()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call(QStringLiteral("GetCapabilities")), kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *finished;
+        serverPlaysSound_ = reply.isValid() && reply.value().contains(QLatin1String("sound"));
+    });
+}
+
+void DesktopAlerts::closeNotification(quint32 id)
+{
+    // The server answers an error for a notification the user has closed already,
+    // which is no failure of the server: the answer is not awaited.
+    QDBusMessage close = call(QStringLiteral("CloseNotification"));
+    close << id;
+    QDBusConnection::sessionBus().asyncCall(close, kCallTimeoutMs);
+}
+
+void DesktopAlerts::ringBell()
+{
+    QApplication::beep();
+    emit beeped();
+}
+
+void DesktopAlerts::becomeUnavailable()
+{
+    if (unavailable_) {
+        return;
+    }
+    unavailable_ = true;
+    emit unavailable();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,70 @@
+#pragma once
+// A timer's warnings and ends as desktop notifications, so that they reach the user
+// whichever program has the focus: the desktop's notification server shows them,
+// and a screen reader speaks them and keeps them in its notification history.
+//
+// On Linux and the BSDs a notification is a call of org.freedesktop.Notifications
+// on the session D-Bus. Its summary is the alert's whole sentence and its body is
+// empty, so that a screen reader, which reads summary and body one after the
+// other, says the sentence once. A timer has at most one notification on screen:
+// its next alert closes the previous one and opens a new one (a server updates a
+// replaced notification in place, which a screen reader does not read again), and
+// cancelling, restarting or dismissing the timer closes it.
+//
+// Where no notification server runs (no session bus, nobody owns the name and the
+// bus cannot start anybody for it, the start fails, or the server answers an error),
+// `unavailable` is emitted once, so that the window shows and speaks the alerts
+// itself. It comes at once, inside `alert`, when the bus already knows that nobody
+// serves the name; otherwise when the failed call returns, after `alert`. Later
+// alerts are still offered to the desktop, in case a server has started since.
+// Builds without D-Bus (Windows, macOS, the web) have no server to ask, and say
+// `unavailable` at the first alert.
+//
+// The sound is off unless switched on: the game has sounds of its own, the desktop
+// may already sound at a notification, and a screen reader user hears the sentence.
+// Switched on, each alert asks for the sound theme's "alarm-clock-elapsed" from a
+// server that plays sounds, and otherwise rings the system's bell.
+
+#include <QHash>
+#include <QObject>
+#include <QtGlobal>
+
+#include "ui/timers/timer_alerts.h"
+
+namespace velmora::ui {
+
+class DesktopAlerts : public QObject, public TimerAlerts {
+    Q_OBJECT
+
+public:
+    explicit DesktopAlerts(QObject* parent = nullptr);
+
+    void alert(const TimerAlert& alert) override;
+    void withdraw(quint64 timerId) override;
+
+    void setSound(bool on);
+    [[nodiscard]] bool sound() const { return sound_; }
+
+signals:
+    // No notification server: the window should show and speak the alerts itself.
+    void unavailable();
+    // The system's bell rang for an alert (for tests).
+    void beeped();
+
+private:
+    void becomeUnavailable();
+    void ringBell();
+    void closeNotification(quint32 id);
+    void askCapabilities();
+
+    // The server's id of each timer's notification on screen.
+    QHash<quint64, quint32> shown_;
+    // Counts each timer's alerts and withdrawals, so that the answer to a call
+    // made before a newer one knows it is out of date.
+    QHash<quint64, quint64> generation_;
+    bool sound_ = false;
+    bool serverPlaysSound_ = false;
+    bool unavailable_ = false;
+};
+
+}  // namespace velmora::ui

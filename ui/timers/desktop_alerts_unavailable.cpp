@@ -1,0 +1,46 @@
+// DesktopAlerts where the program is built without D-Bus (Windows, macOS, the web):
+// there is no notification server to ask, so the window shows and speaks every
+// alert itself. The sound still rings the system's bell.
+#include <QApplication>
+
+#include "ui/timers/desktop_alerts.h"
+
+namespace velmora::ui {
+
+DesktopAlerts::DesktopAlerts(QObject* parent) : QObject(parent) {}
+
+void DesktopAlerts::alert(const TimerAlert& alert)
+{
+    Q_UNUSED(alert);
+    if (sound_) {
+        ringBell();
+    }
+    becomeUnavailable();
+}
+
+void DesktopAlerts::withdraw(quint64 timerId)
+{
+    Q_UNUSED(timerId);
+}
+
+void DesktopAlerts::setSound(bool on)
+{
+    sound_ = on;
+}
+
+void DesktopAlerts::ringBell()
+{
+    QApplication::beep();
+    emit beeped();
+}
+
+void DesktopAlerts::becomeUnavailable()
+{
+    if (unavailable_) {
+        return;
+    }
+    unavailable_ = true;
+    emit unavailable();
+}
+
+}  // namespace velmora::ui
