@@ -9,7 +9,6 @@
 // that a desktop without a bus (or a build without D-Bus) falls back at once.
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
@@ -98,6 +97,20 @@ public slots:
     QStringList GetCapabilities() { return capabilities; }
 };
 
+// The service file that makes the bus start a notification server on demand.
+QString startableService()
+{
+    return QStringLiteral(VELMORA_TEST_DBUS_SERVICES "/velmora-test-notifications.service");
+}
+
+bool reloadBusConfig()
+{
+    const QDBusMessage reloaded = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
+    return reloaded.type() == QDBusMessage::ReplyMessage;
+}
+
 class DesktopAlertsTest : public QObject {
     Q_OBJECT
 
@@ -130,6 +143,9 @@ void DesktopAlertsTest::initTestCase()
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
     server_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-server"));
     QVERIFY(server_.isConnected());
+    // What a failed run may have left behind.
+    QFile::remove(startableService());
+    QVERIFY(reloadBusConfig());
 }
 
 void DesktopAlertsTest::init()
@@ -141,6 +157,11 @@ void DesktopAlertsTest::init()
 
 void DesktopAlertsTest::cleanup()
 {
+    // Even after a failed case: the next one must find nothing the bus could start.
+    if (QFile::exists(startableService())) {
+        QVERIFY(QFile::remove(startableService()));
+        QVERIFY(reloadBusConfig());
+    }
     stopServing();
     server_.unregisterObject(kPath);
     delete fake_;
@@ -330,19 +351,11 @@ void DesktopAlertsTest::noServerIsUnavailableAtOnce()
 void DesktopAlertsTest::failedStartIsUnavailable()
 {
     stopServing();
-    const QDir services(QStringLiteral(VELMORA_TEST_DBUS_SERVICES));
-    QVERIFY(services.mkpath(QStringLiteral(".")));
-    QFile service(services.filePath(QStringLiteral("velmora-test-notifications.service")));
+    QFile service(startableService());
     QVERIFY(service.open(QIODevice::WriteOnly | QIODevice::Truncate));
     service.write("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/false\n");
     service.close();
-    auto reload = [] {
-        const QDBusMessage reloaded = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
-        return reloaded.type() == QDBusMessage::ReplyMessage;
-    };
-    QVERIFY(reload());
+    QVERIFY(reloadBusConfig());
     QVERIFY(QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(kService));
 
     DesktopAlerts alerts;
@@ -352,9 +365,6 @@ void DesktopAlertsTest::failedStartIsUnavailable()
     alerts.alert(alertOf(8, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended")));
     QTest::qWait(500);
     QCOMPARE(unavailable.count(), 1);
-
-    QVERIFY(service.remove());
-    QVERIFY(reload());
 }
 
 void DesktopAlertsTest::serverErrorIsUnavailable()
