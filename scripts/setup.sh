@@ -17,6 +17,8 @@ packages=(
   xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin
   # the accessibility bus, a screen-reader client and the screen reader itself
   dbus dbus-x11 at-spi2-core python3-pyatspi orca
+  # a desktop notification server that Orca reads, for the timer alerts' test
+  notification-daemon
   # translations: lupdate and lrelease with their CMake functions (qt6-tools-dev), Qt's
   # own translations, gettext for the desktop files
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext itstool

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# A timer tracked in Velmora runs out while another program has the focus, and the
+# user hears it: the desktop's notification server shows it and the real screen
+# reader speaks it and keeps it in its notification history.
+#
+# A private desktop session (Xvfb, openbox, a session bus, the AT-SPI bus), Orca
+# with no synthesiser (see screen_reader.sh), Debian's notification-daemon (which
+# Orca reads: its notifications are on the accessibility bus) and a D-Bus monitor
+# that records every notification sent. Velmora computes (1619) at circle -8 and 2
+# casts, 3 s a cast and 6 s in all, and Ctrl+T tracks it under the label Ann; then
+# a stand-in for the game client (xmessage) takes the focus. The test reads back
+# the notifications the server was sent, and what Orca said, and checks that the
+# stand-in still had the focus.
+#
+# Usage: timer_notification_test.sh PATH-TO-VELMORA
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop/x_session.sh
+source "$here/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
+source "$here/screen_reader.sh"
+
+readonly notification_daemon=/usr/lib/notification-daemon/notification-daemon
+
+require_screen_reader
+require_commands dbus-monitor xmessage
+[ -x "$notification_daemon" ] || skip "no $notification_daemon (notification-daemon)"
+[ -x "$velmora" ] || fail "no program at $velmora"
+begin_session 150
+start_display 1024 768
+start_openbox
+start_session_bus
+start_accessibility_bus
+start_orca
+[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+
+notifications_served() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
+}
+
+# Started before anything asks for the name, so that the bus starts no other server.
+"$notification_daemon" >"$session_dir/notification-daemon.log" 2>&1 &
+session_pids+=($!)
+wait_until 20 "notification-daemon serves org.freedesktop.Notifications" notifications_served
+note "notification-daemon running"
+
+monitor_log="$session_dir/notify-calls.txt"
+dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
+  >"$monitor_log" 2>"$session_dir/dbus-monitor.log" &
+session_pids+=($!)
+wait_until 10 "the D-Bus monitor is listening" grep -q 'member=NameAcquired' "$monitor_log"
+
+# sent: each notification's time (seconds since the epoch) and summary, a line
+# each, in the order sent, from the monitor's record of the Notify calls. The
+# summary is the call's fourth argument, the first three being the program's name,
+# the id it replaces and its icon.
+sent() {
+  awk '
+    /^method call time=/ { match($0, /time=[0-9.]+/); t = substr($0, RSTART + 5, RLENGTH - 5); n = 0; next }
+    /^   string "/ && t != "" { n++; if (n == 3) { s = $0; sub(/^   string "/, "", s); sub(/"$/, "", s); print t, s; t = "" } }
+  ' "$monitor_log"
+}
+
+sent_summary() {
+  sent | cut -d' ' -f2- | grep -qxF -- "$1"
+}
+
+heard_exactly() {
+  heard_since "$mark" | grep -qxF -- "$1"
+}
+
+# hears_now UTTERANCE [SECONDS]: waits (10 s unless told) for Orca to say it.
+hears_now() {
+  local seconds=${2:-10}
+  if ! poll_until "$seconds" heard_exactly "$1"; then
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca did not say: $1"
+  fi
+}
+
+said_matching() {
+  heard_since "$mark" | grep -qE -- "$1"
+}
+
+hears_matching() {
+  if ! poll_until 10 said_matching "$1"; then
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca said nothing matching /$1/"
+  fi
+}
+
+type_text() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    case ${1:i:1} in
+      -) press minus ;;
+      *) press "${1:i:1}" ;;
+    esac
+  done
+}
+
+# The stand-in for the game client, mapped behind Velmora until it takes the focus.
+xmessage -name game-client -title "Game client" "The game client has the focus." \
+  >"$session_dir/xmessage.log" 2>&1 &
+session_pids+=($!)
+# xmessage does not say its process id (_NET_WM_PID): found by its title alone.
+game_client_window() {
+  xdotool search --all --onlyvisible --name '^Game client$' 2>/dev/null | head -n 1
+}
+wait_until 10 "the game client's window is up" game_client_window
+game_window=$(game_client_window)
+
+mark=$(speech_mark)
+note "starting $velmora"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
+velmora_pid=$program_pid
+hears_now "Circle Level: text."
+velmora_window=$(windows_of "$velmora_pid" Velmora | head -n 1)
+xdotool windowactivate --sync "$velmora_window"
+
+step "circle -8, 2 casts, (1619): 3 s a cast"
+type_text -8
+press Tab
+hears_now "Casts: text."
+type_text 2
+press alt+s
+press Up Right Up
+hears_now "(1619) Faith Shield."
+press Return
+hears_matching '^\(1619\) Faith Shield: mana '
+
+step "Ctrl+T, the label Ann, Enter tracks the cast"
+press ctrl+t
+hears_matching 'Label'
+type_text Ann
+press Return
+tracked=$(date +%s.%N)
+# The user goes back to the game at once.
+xdotool windowactivate --sync "$game_window"
+step "the game client has the focus; the cast runs out"
+
+recast="(1619) Faith Shield for Ann: recast now"
+ended="(1619) Faith Shield for Ann: all casts ended"
+wait_until 10 "a notification '$recast' sent" sent_summary "$recast"
+hears_now "Notification $recast" 5
+wait_until 10 "a notification '$ended' sent" sent_summary "$ended"
+hears_now "Notification $ended" 5
+speech_settles
+
+# The game client kept the focus throughout: the alerts took nothing from it.
+[ "$(xdotool getactivewindow)" = "$game_window" ] ||
+  fail "the focus left the game client (now window $(xdotool getactivewindow))"
+
+note "sent to the notification server:"
+sent | sed 's/^/     /'
+# Two casts: one recast reminder, at the end of the first, and one end of all
+# casts; the end of the last cast is the end of all, not a recast.
+[ "$(sent | cut -d' ' -f2- | grep -cF '(1619) Faith Shield')" -eq 2 ] ||
+  fail "wanted exactly two notifications of (1619)"
+recast_at=$(sent | grep -F "$recast" | cut -d' ' -f1)
+ended_at=$(sent | grep -F "$ended" | cut -d' ' -f1)
+# The timers are deadlines of 3 s and 6 s from the start, each met within a second;
+# the bounds leave room for the key presses and the bus.
+awk -v t="$tracked" -v r="$recast_at" -v e="$ended_at" 'BEGIN {
+  printf "-- recast %.2f s and end %.2f s after Enter\n", r - t, e - t
+  exit !(r - t >= 2 && r - t <= 5 && e - r >= 2 && e - r <= 4.5)
+}' || fail "the alerts did not come 3 s apart, about 3 s after tracking"
+
+# Orca keeps each notification in its history (its list of notification messages).
+saved=$(grep -c 'saveMessage (queue length:' "$speech_log" || true)
+[ "$saved" -ge 2 ] || fail "Orca kept $saved notifications in its history, wanted 2"
+# Each said once, though the server shows it until it is closed.
+for sentence in "$recast" "$ended"; do
+  count=$(heard_since "$mark" | grep -cxF -- "Notification $sentence" || true)
+  [ "$count" -eq 1 ] || { said >&2; fail "Orca said 'Notification $sentence' $count times"; }
+done
+note "Orca said:"
+said
+
+echo "PASS: the timer's notifications reached the server and Orca while the game client had the focus"
