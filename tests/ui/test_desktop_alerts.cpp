@@ -8,6 +8,9 @@
 // Run with --without-session-bus, and no session bus in the environment, it checks
 // that a desktop without a bus (or a build without D-Bus) falls back at once.
 
+#include <cstring>
+#include <vector>
+
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -15,9 +18,6 @@
 #include <QTest>
 #include <QVariantMap>
 #include <QtGlobal>
-
-#include <cstring>
-#include <vector>
 
 #include "ui/timers/desktop_alerts.h"
 #include "ui/timers/timer_alerts.h"
@@ -79,7 +79,8 @@ public:
     QStringList capabilities{QStringLiteral("body")};
     bool failing = false;
 
-public slots:
+    // To moc a section of its own; to the compiler the same as the one above.
+public slots:  // NOLINT(readability-redundant-access-specifiers)
     // NOLINTNEXTLINE(readability-identifier-naming): the protocol's method names
     quint32 Notify(const QString& app, quint32 replaces, const QString& icon, const QString& summary,
                    const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout)
@@ -94,7 +95,7 @@ public slots:
     // NOLINTNEXTLINE(readability-identifier-naming)
     void CloseNotification(quint32 id) { closed.push_back(id); }
     // NOLINTNEXTLINE(readability-identifier-naming)
-    QStringList GetCapabilities() { return capabilities; }
+    QStringList GetCapabilities() const { return capabilities; }
 };
 
 // The service file that makes the bus start a notification server on demand.
@@ -105,9 +106,9 @@ QString startableService()
 
 bool reloadBusConfig()
 {
-    const QDBusMessage reloaded = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
+    const QDBusMessage reloaded = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
     return reloaded.type() == QDBusMessage::ReplyMessage;
 }
 
@@ -130,7 +131,7 @@ private slots:
     void failedStartIsUnavailable();
     void serverErrorIsUnavailable();
 
-private:
+private:  // NOLINT(readability-redundant-access-specifiers): not a slot, which moc would run as a case
     void serve();
     void stopServing();
 
@@ -188,19 +189,18 @@ void DesktopAlertsTest::notifiesTheSentence_data()
     QTest::addColumn<int>("timeout");
 
     // A warning goes by itself; an end stays until the user closes it.
-    QTest::newRow("warning -> normal, server's time") << AlertKind::Warning
-                                                       << QStringLiteral("(307) Benediction for Ann: recast in 1 minute")
-                                                       << uchar{1} << -1;
-    QTest::newRow("end -> critical, never expires") << AlertKind::End
-                                                     << QStringLiteral("(307) Benediction for Ann: recast now")
-                                                     << uchar{2} << 0;
+    QTest::newRow("warning -> normal, server's time")
+        << AlertKind::Warning << QStringLiteral("(307) Benediction for Ann: recast in 1 minute") << uchar{1}
+        << -1;
+    QTest::newRow("end -> critical, never expires")
+        << AlertKind::End << QStringLiteral("(307) Benediction for Ann: recast now") << uchar{2} << 0;
     // A sentence with the characters of markup, which the summary carries as text.
-    QTest::newRow("label <&> -> as written") << AlertKind::End
-                                              << QStringLiteral("(1619) Faith Shield for <Bo & Al>: all casts ended")
-                                              << uchar{2} << 0;
-    QTest::newRow("German late end -> as written")
-        << AlertKind::End << QStringLiteral("(1619) Faith Shield: alle Wirkungen beendet, 2 Minuten zu spät") << uchar{2}
+    QTest::newRow("label <&> -> as written")
+        << AlertKind::End << QStringLiteral("(1619) Faith Shield for <Bo & Al>: all casts ended") << uchar{2}
         << 0;
+    QTest::newRow("German late end -> as written")
+        << AlertKind::End << QStringLiteral("(1619) Faith Shield: alle Wirkungen beendet, 2 Minuten zu spät")
+        << uchar{2} << 0;
 }
 
 void DesktopAlertsTest::notifiesTheSentence()
@@ -225,7 +225,8 @@ void DesktopAlertsTest::notifiesTheSentence()
     QCOMPARE(shown.icon, QStringLiteral("io.github.velmora.Velmora"));
     QCOMPARE(shown.replaces, quint32{0});
     QVERIFY(shown.actions.isEmpty());
-    QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("io.github.velmora.Velmora"));
+    QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("io.github.velmora.Velmora"));
     const QVariant sentUrgency = shown.hints.value(QStringLiteral("urgency"));
     // The protocol's urgency is a byte: a server ignores it as any other type.
     QCOMPARE(sentUrgency.metaType(), QMetaType::fromType<uchar>());
@@ -238,8 +239,10 @@ void DesktopAlertsTest::notifiesTheSentence()
 void DesktopAlertsTest::nextAlertClosesTheTimersPrevious()
 {
     DesktopAlerts alerts;
-    alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute")));
-    alerts.alert(alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
+    alerts.alert(
+        alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute")));
+    alerts.alert(
+        alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
     QVERIFY(fake_->closed.empty());
 

@@ -88,8 +88,8 @@ void DesktopAlerts::alert(const TimerAlert& alert)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
     }
     QDBusMessage notify = call(QStringLiteral("Notify"));
-    notify << QLatin1String(program::kTitle) << quint32{0} << QLatin1String(program::kDesktopId) << alert.sentence
-           << QString() << QStringList() << hints << (end ? kNever : kServerDefault);
+    notify << QLatin1String(program::kTitle) << quint32{0} << QLatin1String(program::kDesktopId)
+           << alert.sentence << QString() << QStringList() << hints << (end ? kNever : kServerDefault);
 
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -136,7 +136,8 @@ void DesktopAlerts::askCapabilities()
     if (!bus.isConnected()) {
         return;
     }
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call(QStringLiteral("GetCapabilities")), kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(call(QStringLiteral("GetCapabilities")), kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QStringList> reply = *finished;
