@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A timer tracked in Velmora runs out while another program has the focus, and the
 # user hears it: the desktop's notification server shows it and the real screen
-# reader speaks it and keeps it in its notification history.
+# reader speaks it and keeps it in its notification history. With --no-server, on
+# a desktop without a notification server, Velmora's Timers window says so once,
+# and Orca speaks the alerts from Velmora.
 #
 # A private desktop session (Xvfb, openbox, a session bus, the AT-SPI bus), Orca
 # with no synthesiser (see screen_reader.sh), Debian's notification-daemon (which
@@ -12,9 +14,11 @@
 # the notifications the server was sent, and what Orca said, and checks that the
 # stand-in still had the focus.
 #
-# Usage: timer_notification_test.sh PATH-TO-VELMORA
+# Usage: timer_notification_test.sh PATH-TO-VELMORA [--no-server]
 set -euo pipefail
-velmora=${1:?usage: $0 PATH-TO-VELMORA}
+velmora=${1:?usage: $0 PATH-TO-VELMORA [--no-server]}
+server=yes
+[ "${2:-}" != --no-server ] || server=no
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/x_session.sh
 source "$here/x_session.sh"
@@ -30,21 +34,53 @@ require_commands dbus-monitor xmessage
 begin_session 150
 start_display 1024 768
 start_openbox
-start_session_bus
+if [ "$server" = yes ]; then
+  start_session_bus
+else
+  start_bare_session_bus
+fi
 start_accessibility_bus
 start_orca
 [ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+
+# A session bus that can start no service at all: the machine's own session bus
+# could start a notification server that is installed (dunst's service file, say).
+start_bare_session_bus() {
+  cat >"$session_dir/bare-session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$session_dir/runtime</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$session_dir/bare-session.conf" --nofork --nopidfile --print-address=6 \
+    6>"$session_dir/bus-address" 2>"$session_dir/dbus.log" &
+  session_pids+=($!)
+  wait_until 20 "the session bus has an address" test -s "$session_dir/bus-address"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  note "session bus with no services: $DBUS_SESSION_BUS_ADDRESS"
+}
 
 notifications_served() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
 }
 
-# Started before anything asks for the name, so that the bus starts no other server.
-"$notification_daemon" >"$session_dir/notification-daemon.log" 2>&1 &
-session_pids+=($!)
-wait_until 20 "notification-daemon serves org.freedesktop.Notifications" notifications_served
-note "notification-daemon running"
+if [ "$server" = yes ]; then
+  # Started before anything asks for the name, so that the bus starts no other server.
+  "$notification_daemon" >"$session_dir/notification-daemon.log" 2>&1 &
+  session_pids+=($!)
+  wait_until 20 "notification-daemon serves org.freedesktop.Notifications" notifications_served
+  note "notification-daemon running"
+fi
 
 monitor_log="$session_dir/notify-calls.txt"
 dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
@@ -145,15 +181,44 @@ step "the game client has the focus; the cast runs out"
 
 recast="(1619) Faith Shield for Ann: recast now"
 ended="(1619) Faith Shield for Ann: all casts ended"
+
+# said_once UTTERANCE: Orca said it, exactly once, since the mark.
+said_once() {
+  local count
+  count=$(heard_since "$mark" | grep -cxF -- "$1" || true)
+  [ "$count" -eq 1 ] || { said >&2; fail "Orca said '$1' $count times"; }
+}
+
+focus_stayed_in_game() {
+  [ "$(xdotool getactivewindow)" = "$game_window" ] ||
+    fail "the focus left the game client (now window $(xdotool getactivewindow))"
+}
+
+if [ "$server" = no ]; then
+  hears_now "notification $recast." 8
+  hears_now "notification $ended." 8
+  speech_settles
+  focus_stayed_in_game
+  ! grep -q 'member=Notify' "$monitor_log" || fail "a notification was sent, with nobody to serve it"
+  said_once "notification $recast."
+  said_once "notification $ended."
+  # Said once, at the first alert, not at each.
+  count=$(heard_since "$mark" | grep -c 'Desktop notifications are not available' || true)
+  [ "$count" -eq 1 ] || { said >&2; fail "Velmora said $count times that there are no desktop notifications"; }
+  [ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
+  note "Orca said:"
+  said
+  echo "PASS: without a notification server Velmora said so once, and Orca spoke its alerts"
+  exit 0
+fi
+
 wait_until 10 "a notification '$recast' sent" sent_summary "$recast"
 hears_now "Notification $recast" 5
 wait_until 10 "a notification '$ended' sent" sent_summary "$ended"
 hears_now "Notification $ended" 5
 speech_settles
-
 # The game client kept the focus throughout: the alerts took nothing from it.
-[ "$(xdotool getactivewindow)" = "$game_window" ] ||
-  fail "the focus left the game client (now window $(xdotool getactivewindow))"
+focus_stayed_in_game
 
 note "sent to the notification server:"
 sent | sed 's/^/     /'
@@ -170,13 +235,22 @@ awk -v t="$tracked" -v r="$recast_at" -v e="$ended_at" 'BEGIN {
   exit !(r - t >= 2 && r - t <= 5 && e - r >= 2 && e - r <= 4.5)
 }' || fail "the alerts did not come 3 s apart, about 3 s after tracking"
 
-# Orca keeps each notification in its history (its list of notification messages).
-saved=$(grep -c 'saveMessage (queue length:' "$speech_log" || true)
-[ "$saved" -ge 2 ] || fail "Orca kept $saved notifications in its history, wanted 2"
-# Each said once, though the server shows it until it is closed.
+# Orca keeps each notification in its history (its list of notification messages):
+# its log has the entry saved right after the notification was spoken, before
+# anything else is.
+kept_in_history() {
+  awk -v want="Notification $1" '
+    index($0, " - SPEECH OUTPUT: ") { spoken = index($0, "OUTPUT: '\''" want "'\''") || index($0, "OUTPUT: '\''" want " '\''"); next }
+    spoken && /saveMessage \(queue length: [0-9]+\)/ { found = 1 }
+    END { exit !found }' "$speech_log"
+}
 for sentence in "$recast" "$ended"; do
-  count=$(heard_since "$mark" | grep -cxF -- "Notification $sentence" || true)
-  [ "$count" -eq 1 ] || { said >&2; fail "Orca said 'Notification $sentence' $count times"; }
+  kept_in_history "$sentence" || fail "Orca did not keep '$sentence' in its notification history"
+  # Once, though the server shows it until it is closed; and Velmora's own
+  # announcement does not say it again while the game client has the focus.
+  said_once "Notification $sentence"
+  ! heard_since "$mark" | grep -qxF -- "notification $sentence." ||
+    { said >&2; fail "Orca heard '$sentence' from Velmora too, while the game client had the focus"; }
 done
 note "Orca said:"
 said
