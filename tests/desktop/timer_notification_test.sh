@@ -42,6 +42,9 @@ fi
 start_accessibility_bus
 start_orca
 [ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+# Velmora keeps running timers there: never the user's own.
+mkdir -m 700 "$session_dir/state"
+export XDG_STATE_HOME="$session_dir/state"
 
 # A session bus that can start no service at all: the machine's own session bus
 # could start a notification server that is installed (dunst's service file, say).

@@ -186,21 +186,18 @@ void DesktopAlertsTest::notifiesTheSentence_data()
     QTest::addColumn<AlertKind>("kind");
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<uchar>("urgency");
-    QTest::addColumn<int>("timeout");
 
-    // A warning goes by itself; an end stays until the user closes it.
-    QTest::newRow("warning -> normal, server's time")
-        << AlertKind::Warning << QStringLiteral("(307) Benediction for Ann: recast in 1 minute") << uchar{1}
-        << -1;
-    QTest::newRow("end -> critical, never expires")
-        << AlertKind::End << QStringLiteral("(307) Benediction for Ann: recast now") << uchar{2} << 0;
+    // A warning goes by itself; an end, critical, stays until the user closes it.
+    QTest::newRow("warning -> normal")
+        << AlertKind::Warning << QStringLiteral("(307) Benediction for Ann: recast in 1 minute") << uchar{1};
+    QTest::newRow("end -> critical") << AlertKind::End
+                                     << QStringLiteral("(307) Benediction for Ann: recast now") << uchar{2};
     // A sentence with the characters of markup, which the summary carries as text.
     QTest::newRow("label <&> -> as written")
-        << AlertKind::End << QStringLiteral("(1619) Faith Shield for <Bo & Al>: all casts ended") << uchar{2}
-        << 0;
+        << AlertKind::End << QStringLiteral("(1619) Faith Shield for <Bo & Al>: all casts ended") << uchar{2};
     QTest::newRow("German late end -> as written")
         << AlertKind::End << QStringLiteral("(1619) Faith Shield: alle Wirkungen beendet, 2 Minuten zu spät")
-        << uchar{2} << 0;
+        << uchar{2};
 }
 
 void DesktopAlertsTest::notifiesTheSentence()
@@ -208,7 +205,6 @@ void DesktopAlertsTest::notifiesTheSentence()
     QFETCH(AlertKind, kind);
     QFETCH(QString, sentence);
     QFETCH(uchar, urgency);
-    QFETCH(int, timeout);
 
     DesktopAlerts alerts;
     QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
@@ -231,7 +227,9 @@ void DesktopAlertsTest::notifiesTheSentence()
     // The protocol's urgency is a byte: a server ignores it as any other type.
     QCOMPARE(sentUrgency.metaType(), QMetaType::fromType<uchar>());
     QCOMPARE(sentUrgency.value<uchar>(), urgency);
-    QCOMPARE(shown.timeout, timeout);
+    // How long is the server's choice: asked for "never", notification-daemon holds
+    // back every later notification until that one is closed.
+    QCOMPARE(shown.timeout, -1);
     QVERIFY2(!shown.hints.contains(QStringLiteral("sound-name")), "the sound is off by default");
     QCOMPARE(unavailable.count(), 0);
 }

@@ -27,14 +27,15 @@ const QLatin1String kInterface("org.freedesktop.Notifications");
 // Long enough for the bus to start a server that is installed but not running.
 constexpr int kCallTimeoutMs = 10000;
 
-// The urgency levels of the notification protocol. An end is critical: a server
-// keeps a critical notification on screen until the user closes it, and an end
-// that passes unseen is a missed recast. A warning is normal and goes by itself.
+// The urgency levels of the notification protocol. An end is critical: servers
+// keep a critical notification on screen until the user closes it, and an end that
+// passes unseen is a missed recast. A warning is normal and goes by itself.
 constexpr uchar kNormal = 1;
 constexpr uchar kCritical = 2;
-// The server's own choice of how long a notification stays, and never.
+// How long a notification stays is the server's choice, which for a critical one is
+// until it is closed. Asking for "never" instead is worse: notification-daemon then
+// holds every later notification back until that one is closed.
 constexpr int kServerDefault = -1;
-constexpr int kNever = 0;
 
 QDBusMessage call(const QString& method)
 {
@@ -89,7 +90,7 @@ void DesktopAlerts::alert(const TimerAlert& alert)
     }
     QDBusMessage notify = call(QStringLiteral("Notify"));
     notify << QLatin1String(program::kTitle) << quint32{0} << QLatin1String(program::kDesktopId)
-           << alert.sentence << QString() << QStringList() << hints << (end ? kNever : kServerDefault);
+           << alert.sentence << QString() << QStringList() << hints << kServerDefault;
 
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

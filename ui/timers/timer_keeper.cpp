@@ -10,6 +10,7 @@
 
 #include "ui/announcer.h"
 #include "ui/timers/announcer_alerts.h"
+#include "ui/timers/desktop_alerts.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/timer_words.h"
 
@@ -76,7 +77,9 @@ TimerKeeper::TimerKeeper(QWidget* window, Announcer* announcer, const QString& s
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
     connect(wake_, &QTimer::timeout, this, &TimerKeeper::check);
-    // Desktop notifications plug in here.
+    auto* desktop = new DesktopAlerts(this);
+    addAlerts(desktop);
+    connect(desktop, &DesktopAlerts::unavailable, this, &TimerKeeper::desktopAlertsUnavailable);
     restoreKept();
 }
 
