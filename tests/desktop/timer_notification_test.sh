@@ -27,25 +27,6 @@ source "$here/screen_reader.sh"
 
 readonly notification_daemon=/usr/lib/notification-daemon/notification-daemon
 
-require_screen_reader
-require_commands dbus-monitor xmessage
-[ -x "$notification_daemon" ] || skip "no $notification_daemon (notification-daemon)"
-[ -x "$velmora" ] || fail "no program at $velmora"
-begin_session 150
-start_display 1024 768
-start_openbox
-if [ "$server" = yes ]; then
-  start_session_bus
-else
-  start_bare_session_bus
-fi
-start_accessibility_bus
-start_orca
-[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
-# Velmora keeps running timers there: never the user's own.
-mkdir -m 700 "$session_dir/state"
-export XDG_STATE_HOME="$session_dir/state"
-
 # A session bus that can start no service at all: the machine's own session bus
 # could start a notification server that is installed (dunst's service file, say).
 start_bare_session_bus() {
@@ -71,6 +52,25 @@ EOF
   export DBUS_SESSION_BUS_ADDRESS
   note "session bus with no services: $DBUS_SESSION_BUS_ADDRESS"
 }
+
+require_screen_reader
+require_commands dbus-monitor xmessage
+[ -x "$notification_daemon" ] || skip "no $notification_daemon (notification-daemon)"
+[ -x "$velmora" ] || fail "no program at $velmora"
+begin_session 150
+start_display 1024 768
+start_openbox
+if [ "$server" = yes ]; then
+  start_session_bus
+else
+  start_bare_session_bus
+fi
+start_accessibility_bus
+start_orca
+[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+# Velmora keeps running timers there: never the user's own.
+mkdir -m 700 "$session_dir/state"
+export XDG_STATE_HOME="$session_dir/state"
 
 notifications_served() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \

@@ -11,6 +11,7 @@
 #include "core/timer_seconds.h"
 #include "ui/announcer.h"
 #include "ui/frm_spell.h"
+#include "ui/timers/desktop_alerts.h"
 #include "ui/timers/frm_track.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
@@ -20,6 +21,11 @@ namespace velmora::ui {
 void frmSpell::createTimerKeys()
 {
     timers_ = new TimerKeeper(this, announcer_);
+    // Outside Velmora the alerts reach the user as desktop notifications; where the
+    // desktop has none, the keeper shows and speaks them itself.
+    auto* desktop = new DesktopAlerts(timers_);
+    timers_->addAlerts(desktop);
+    connect(desktop, &DesktopAlerts::unavailable, timers_, &TimerKeeper::desktopAlertsUnavailable);
 
     //: In the entry fields' context menu and on Ctrl+T: start timers for the cast
     //: of the last result.

@@ -10,7 +10,6 @@
 
 #include "ui/announcer.h"
 #include "ui/timers/announcer_alerts.h"
-#include "ui/timers/desktop_alerts.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/timer_words.h"
 
@@ -77,9 +76,6 @@ TimerKeeper::TimerKeeper(QWidget* window, Announcer* announcer, const QString& s
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
     connect(wake_, &QTimer::timeout, this, &TimerKeeper::check);
-    auto* desktop = new DesktopAlerts(this);
-    addAlerts(desktop);
-    connect(desktop, &DesktopAlerts::unavailable, this, &TimerKeeper::desktopAlertsUnavailable);
     restoreKept();
 }
 
