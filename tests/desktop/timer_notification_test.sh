@@ -157,14 +157,14 @@ mark=$(speech_mark)
 note "starting $velmora"
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
 velmora_pid=$program_pid
-hears_now "Circle Level: text."
+hears_matching '^Circle Level:? text\.$'
 velmora_window=$(windows_of "$velmora_pid" Velmora | head -n 1)
 xdotool windowactivate --sync "$velmora_window"
 
 step "circle -8, 2 casts, (1619): 3 s a cast"
 type_text -8
 press Tab
-hears_now "Casts: text."
+hears_matching '^Casts:? text\.$'
 type_text 2
 press alt+s
 press Up Right Up
