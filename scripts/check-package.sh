@@ -187,9 +187,10 @@ step "hardening-check"
 # - Fortify: every compile command must carry dpkg-buildflags' -D_FORTIFY_SOURCE. Its
 #   checked functions then replace the C library calls whose sizes glibc's wrappers
 #   see; a C++ program's copies go through std::string's and Qt's __builtin_memcpy and
-#   __builtin_memmove, which no wrapper sees, so hardening-check may find only plain
-#   memcpy and memmove and say "no". Those two are accepted; any other unprotected
-#   function fails the check.
+#   __builtin_memmove, and the compiler clears a value-initialised object with
+#   __builtin_memset, which no wrapper sees either (the size is the object's own), so
+#   hardening-check may find only plain memcpy, memmove and memset and say "no".
+#   Those three are accepted; any other unprotected function fails the check.
 mapfile -t programs < <(find "$unpacked/usr/bin" -type f -perm -u+x | sort)
 [ ${#programs[@]} -gt 0 ] || fail "no programs in the package"
 fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]' <<<"$cxxflags" | head -n 1)
@@ -209,11 +210,11 @@ hardening-check --nocfprotection --nofortify "${programs[@]}" >/dev/null ||
 for program in "${programs[@]}"; do
   report=$(hardening-check --verbose "$program" || true)
   if grep -q 'Fortify Source functions: no' <<<"$report"; then
-    others=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vx -e memcpy -e memmove || true)
+    others=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vx -e memcpy -e memmove -e memset || true)
     [ -z "$others" ] || fail "$program calls unfortified $others"
   fi
 done
-echo "hardening-check: PIE, stack protector, RELRO and BIND_NOW on every program; $fortify on every compile, unprotected only memcpy and memmove; control flow integrity left out"
+echo "hardening-check: PIE, stack protector, RELRO and BIND_NOW on every program; $fortify on every compile, unprotected only memcpy, memmove and memset; control flow integrity left out"
 
 step "lintian"
 # Errors fail the check; warnings and notes are printed for a reader.
