@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/announcer.h"
 #include "ui/frm_spell.h"
@@ -126,6 +127,7 @@ private slots:
     void trackFromTheMainWindow();
     void trackKeysBeforeAnyChoice();
     void entryContextMenuTracks();
+    void closingTheMainWindowEndsTheProgram();
     void typedLabelIsText();
 
 private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
@@ -539,6 +541,30 @@ void TestFrmTimers::typedLabelIsText()
     }
     QVERIFY2(window->minimumSizeHint().height() < 1000,
              qPrintable(QString::number(window->minimumSizeHint().height())));
+}
+
+// The Timers window belongs to the main window: open, it keeps the program from
+// ending no more than About does. Qt tells of the last window closing only while
+// its event loop runs, so the window is closed from inside one.
+void TestFrmTimers::closingTheMainWindowEndsTheProgram()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* timers = window.findChild<frmTimers*>();
+    QVERIFY(timers != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(timers));
+    QSignalSpy last(qApp, &QGuiApplication::lastWindowClosed);
+    bool timedOut = false;
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(last.count(), 1);
 }
 
 QTEST_MAIN(TestFrmTimers)
