@@ -249,7 +249,7 @@ void TestFrmTimers::spokenHereOnlyWithoutTheDesktop()
     // Found missing while the alert is being given: that alert spoken once, with the news.
     struct FindsNoService : TimerAlerts {
         TimerKeeper* keeper = nullptr;
-        void alert(const TimerAlert&) override { keeper->desktopAlertsUnavailable(); }
+        void alert(const TimerAlert& /*alert*/) override { keeper->desktopAlertsUnavailable(); }
     } noService;
     Keeper now(statePath() + QStringLiteral(".now"));
     noService.keeper = now.keeper;
