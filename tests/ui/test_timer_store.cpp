@@ -2,7 +2,10 @@
 // a timer runs, and that a damaged or hostile file is read as nothing worse than
 // "could not be read".
 
+#include <QtGlobal>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -189,10 +192,12 @@ void TestTimerStore::notAPlainFile()
     const QString folder = home.filePath(QStringLiteral("folder.json"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(TimerStore(folder).load().unreadable);
+#ifdef Q_OS_UNIX
     // A FIFO would block a reader forever.
     const QString fifo = home.filePath(QStringLiteral("fifo.json"));
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QVERIFY(TimerStore(fifo).load().unreadable);
+#endif
     // Far larger than any list of timers.
     const QString large = home.filePath(QStringLiteral("large.json"));
     QFile file(large);
