@@ -6,7 +6,10 @@
 # functions that cost Velmora the most instructions beyond the bare window's, to
 # show where its start-up goes.
 #
-# Usage: bench/startup/callgrind.sh [BUILD]   (default build/default, offscreen)
+# Usage: bench/startup/callgrind.sh [BUILD]   (default build/default)
+# The platform is xcb when DISPLAY is set (xvfb-run -a bench/startup/callgrind.sh),
+# offscreen otherwise, as for velmora_bench_startup; under xcb Velmora also decodes
+# its window icon's three renderings, which the bare window has none of.
 # The profiles stay in BUILD/bench/startup/callgrind/ for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,10 +20,13 @@ cmake --build "$build" --target velmora_bench_bare_window velmora_bench_velmora_
 rm -rf "$out"
 mkdir -p "$out"
 
+platform=offscreen
+[ -z "${DISPLAY:-}" ] || platform=xcb
+echo "Platform $platform"
 for program in bare_window velmora_window; do
   # The profile is cut in two where the first paint is done: the part up to it
   # (.1) and the rest, the event loop's end and the teardown.
-  QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --dump-before='QCoreApplication::quit*' \
+  QT_QPA_PLATFORM=$platform valgrind --tool=callgrind --dump-before='QCoreApplication::quit*' \
     --callgrind-out-file="$out/$program.out" "$build/bench/startup/velmora_bench_$program" \
     >/dev/null 2>"$out/$program.log"
 done
@@ -67,6 +73,7 @@ rows = [
     ("selectable results' text documents", "QWidgetTextControl::QWidgetTextControl(QObject*)"),
     ("their layout", "QTextDocumentLayout::doLayout(int, int, int)"),
     ("show()", "QWidget::show()"),
+    ("the window icon's renderings (xcb)", "QXcbWindow::setWindowIcon(QIcon const&)"),
     ("the event loop to the first paint", "QApplication::exec()"),
     ("captions painted", "QLabel::paintEvent(QPaintEvent*)"),
 ]
