@@ -261,6 +261,10 @@ def test_keyboard(args):
                                             "Empath Circle (1100's)", "Paladin Circle (1600's)"],
               f"the submenus without the 700s: {structure}")
         check([s[2] for s in structure] == ["1", "2", "3", "4", "5", "6", "9", "", ""], "their access keys")
+        keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+        names = [e.accessible_name for e in driver.find_elements("css selector", "#mnuSpellS-menu > li > [role=menuitem]")]
+        keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE).perform()
+        check(names == [s[0] for s in structure], f"their accessible names, the captions alone: {names}")
         check([s[3] for s in structure] == [8, 4, 4, 5, 4, 7, 4, 3, 8], "their items")
         name = driver.find_element("id", "txtCircle").accessible_name
         check(name == "Circle Level", f"Circle Level's accessible name {name!r}")
