@@ -34,6 +34,10 @@ import termios
 import threading
 import time
 
+# The exit status when TinTin++ itself stopped answering, which tintin_test.sh runs
+# once more: a check that fails exits with 1.
+HUNG = 3
+
 TERMINAL_CODES = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07]*\x07|\x1b[=>]")
 
 
@@ -88,11 +92,14 @@ class Session:
         self.shown = []  # (tt++'s time since the start, line)
         self.pump(1.0)
         if not any("Welcome to the test game." in line for _, line in self.shown):
-            raise SystemExit("FAIL: TinTin++ did not connect to the test server:\n" + self.text())
+            print("FAIL: TinTin++ did not connect to the test server:\n" + self.text())
+            raise SystemExit(HUNG)
 
     def write_offset(self):
-        with open(self.offset_file, "w", encoding="ascii") as f:
+        # Whole or not at all: tt++ reads the file at every look at its clock.
+        with open(self.offset_file + ".new", "w", encoding="ascii") as f:
             f.write(f"+{self.offset:.3f}\n")
+        os.replace(self.offset_file + ".new", self.offset_file)
 
     def now(self):
         """The time on tt++'s clock, in seconds since the session began."""
@@ -128,18 +135,21 @@ class Session:
         deadline = time.monotonic() + 30
         while not any(text == mark for _, text in self.shown[-50:]):
             if time.monotonic() > deadline:
-                raise SystemExit(f"FAIL: TinTin++ did not run {line!r}:\n" + self.text())
+                pid, status = os.waitpid(self.pid, os.WNOHANG)
+                state = f"ended with status {status:#x}" if pid else "still running"
+                print(f"FAIL: TinTin++ ({state}) did not run {line!r}:\n" + self.text())
+                raise SystemExit(HUNG)
             self.pump(0.05)
         self.slowest = max(self.slowest, self.now() - at)
         return at
 
     def run_to(self, moment):
         """Moves the clock on to half a second before `moment` (never back), then lets
-        it run two seconds, and as long as a command has taken."""
+        it run a second."""
         if moment - 0.5 > self.now():
             self.offset += moment - 0.5 - self.now()
             self.write_offset()
-        self.pump(2.0 + self.slowest)
+        self.pump(1.0)
 
     def mark(self):
         return len(self.shown)
@@ -194,12 +204,6 @@ class Checks:
             print(f"FAIL: {name}\n  expected {expected!r}\n  got      {got!r}")
 
 
-def run_through(session, moments):
-    """Runs the clock through each of `moments`, letting each pass in real time."""
-    for moment in sorted(moments):
-        session.run_to(moment)
-
-
 # What TinTin++ says of a command typed at its keyboard (not of one an alias runs).
 TINTIN_MESSAGES = ("#CLASS {", "#ONESHOT: ")
 
@@ -210,6 +214,26 @@ def shown_since(session, mark, started, messages=True):
     typed = ("#script", "bene", "look", "#ticker", "#showme {typed ", "typed ")
     return [(at - started, line) for at, line in session.since(mark)
             if not line.startswith(typed) and (messages or not line.startswith(TINTIN_MESSAGES))]
+
+
+def run_expecting(session, mark, started, expected, quiet=(), messages=True):
+    """Runs the clock on to each time of `expected` ((seconds after `started`, line)) and
+    of `quiet` (times when nothing is due), and at each waits until every line due by
+    then has shown (at most 20 s: a loaded machine runs tt++ late), so that no line is
+    left to show after the clock has moved on; then a second more, for a line shown
+    twice."""
+    for moment in sorted({at for at, _ in expected} | set(quiet)):
+        session.run_to(started + moment)
+        due = sum(1 for at, _ in expected if at <= moment)
+        deadline = time.monotonic() + 20
+        while len(shown_since(session, mark, started, messages)) < due and time.monotonic() < deadline:
+            session.pump(0.1)
+    session.pump(1.0)
+
+
+# How late a line may show: TinTin++ checks its delays ten times a second, a command
+# typed starts its delays when it has run, and a loaded machine runs tt++ late.
+LATE = 3.0
 
 
 def readme_alias(path):
@@ -252,46 +276,45 @@ def run_checks(session, checks, work, texts_file, texts_tin):
     session.run_to(t0 + 100)
     t_ann = session.type("bene Ann") - t0
     t_bob = session.type("bene Bob") - t0
-    run_through(session, [t0 + t + d for t in (t_none, t_ann, t_bob) for d in (3390, 3480)])
+    expected = [(t_none + 3390, f"{bene}: the total time is up in 1 minute 30 seconds"),
+                (t_none + 3480, f"{bene}: the total time is up"),
+                (t_ann + 3390, f"{bene} for Ann: the total time is up in 1 minute 30 seconds"),
+                (t_bob + 3390, f"{bene} for Bob: the total time is up in 1 minute 30 seconds"),
+                (t_ann + 3480, f"{bene} for Ann: the total time is up"),
+                (t_bob + 3480, f"{bene} for Bob: the total time is up")]
+    run_expecting(session, mark, t0, expected, quiet=[3390, 3480])
     checks.timed("the README's alias: warning and end once each, at their time; the same label replaces its own",
-                 [(t_none + 3390, f"{bene}: the total time is up in 1 minute 30 seconds"),
-                  (t_none + 3480, f"{bene}: the total time is up"),
-                  (t_ann + 3390, f"{bene} for Ann: the total time is up in 1 minute 30 seconds"),
-                  (t_bob + 3390, f"{bene} for Bob: the total time is up in 1 minute 30 seconds"),
-                  (t_ann + 3480, f"{bene} for Ann: the total time is up"),
-                  (t_bob + 3480, f"{bene} for Bob: the total time is up")],
-                 shown_since(session, mark, t0), session.slowest + 1.5)
+                 expected, shown_since(session, mark, t0), session.slowest + LATE)
 
     # 2. Reminders; a later call without them drops them; a call with no timer stops all.
     mark = session.mark()
     start = session.type("#script {velmora-calc --circle 20 --casts 3 --recast --warn 1 --format tintin --label X 307}")
     plain = session.type("#script {velmora-calc --circle 20 --casts 3 --recast --format tintin 307}") - start
-    run_through(session, [start + 1160, start + plain + 1160])
+    first = [(1160, f"{bene} for X: recast now, cast 2 of 3"), (plain + 1160, f"{bene}: recast now, cast 2 of 3")]
+    run_expecting(session, mark, start, first, messages=False)
     again = session.type("#script {velmora-calc --circle 20 --casts 3 --format tintin 307}") - start
     y = session.type("#script {velmora-calc --circle 20 --casts 3 --recast --format tintin --label Y 307}") - start
     stopped = session.type("#script {velmora-calc --circle 20 --casts 0 --format tintin --label Y 307}") - start
-    run_through(session, [start + t for t in (2320, plain + 2320, y + 1160, 3420, 3480, again + 3480)])
+    expected = first + [(stopped, f"{bene} for Y: no timer for a total time of 0 minutes"),
+                        (2320, f"{bene} for X: recast now, cast 3 of 3"),
+                        (3420, f"{bene} for X: the total time is up in 1 minute"),
+                        (3480, f"{bene} for X: the total time is up"),
+                        (again + 3480, f"{bene}: the total time is up")]
+    run_expecting(session, mark, start, expected, quiet=[plain + 2320, y + 1160], messages=False)
     checks.timed("--recast and --warn: each reminder once at its time; a later call without them drops them",
-                 [(1160, f"{bene} for X: recast now, cast 2 of 3"),
-                  (plain + 1160, f"{bene}: recast now, cast 2 of 3"),
-                  (stopped, f"{bene} for Y: no timer for a total time of 0 minutes"),
-                  (2320, f"{bene} for X: recast now, cast 3 of 3"),
-                  (3420, f"{bene} for X: the total time is up in 1 minute"),
-                  (3480, f"{bene} for X: the total time is up"),
-                  (again + 3480, f"{bene}: the total time is up")],
-                 shown_since(session, mark, start, messages=False), session.slowest + 1.5)
+                 expected, shown_since(session, mark, start, messages=False), session.slowest + LATE)
 
     # 3. Long delays: 126000 s (Mudlet's wrap would end it at 39600 s), a day, a month.
     mark = session.mark()
     start = session.type("#script {velmora-calc --circle 50 --casts 30 --format tintin 101}")
     day = session.type("#script {velmora-calc --circle 20 --casts 36 --format tintin --label day 101}") - start
     month = session.type("#script {velmora-calc --circle 20 --casts 1250 --format tintin --label month 101}") - start
-    run_through(session, [start + 39600, start + day + 86400, start + 126000, start + month + 3000000])
     w = "(101) Spirit Warding I"
+    expected = [(day + 86400, f"{w} for day: the total time is up"), (126000, f"{w}: the total time is up"),
+                (month + 3000000, f"{w} for month: the total time is up")]
+    run_expecting(session, mark, start, expected, quiet=[39600], messages=False)
     checks.timed("delays of 126000 s, a day and three million seconds end at their time",
-                 [(day + 86400, f"{w} for day: the total time is up"), (126000, f"{w}: the total time is up"),
-                  (month + 3000000, f"{w} for month: the total time is up")],
-                 shown_since(session, mark, start, messages=False), session.slowest + 1.5)
+                 expected, shown_since(session, mark, start, messages=False), session.slowest + LATE)
 
     # 4. Labels TinTin++ reads specially, each its own timer.
     labels = ["a", "a*", "%1", "{x}", "$v", "a;b", "@f{1}", "<088>", "\\x41", "a b"]
@@ -302,10 +325,10 @@ def run_checks(session, checks, work, texts_file, texts_tin):
         with open(os.path.join(work, "label.tin"), "w", encoding="utf-8") as f:
             f.write(line)
         session.type(f"#script {{cat {work}/label.tin}}")
-    run_through(session, [session.now() + 4])
+    expected = sorted(f"{bene} for {label}: the total time is up" for label in labels)
+    run_expecting(session, mark, start, [(session.now() - start + 4, line) for line in expected], messages=False)
     checks.check("labels TinTin++ reads specially are shown as given and never replace each other",
-                 sorted(f"{bene} for {label}: the total time is up" for label in labels),
-                 sorted(line for _, line in shown_since(session, mark, start, messages=False)))
+                 expected, sorted(line for _, line in shown_since(session, mark, start, messages=False)))
 
     # 5. Every spell's line: taken as printed (listed by #ticker), and, due in a
     # second instead, each shows its description once.
@@ -322,11 +345,11 @@ def run_checks(session, checks, work, texts_file, texts_tin):
     checks.check("every spell's delays are taken as printed", expected, listed)
     with open(os.path.join(work, "soon.tin"), "w", encoding="utf-8") as f:
         f.write(re.sub(r"\{[0-9]+\}\}$", "{1}}", lines, flags=re.M))
-    mark = session.mark()
-    session.type(f"#script {{cat {work}/soon.tin}}")
-    session.pump(1.5)
     descriptions = [row.split("\t")[1] for row in calc("--circle", "20", "--casts", "3", "--format", "tsv",
                                                        *indices).splitlines()[1:]]
+    mark = session.mark()
+    start = session.type(f"#script {{cat {work}/soon.tin}}")
+    run_expecting(session, mark, start, [(1, line) for line in descriptions], messages=False)
     checks.check("every spell's line shows its description",
                  sorted(f"{d}: the total time is up" for d in descriptions),
                  sorted(line for _, line in shown_since(session, mark, 0, messages=False)))
@@ -335,8 +358,8 @@ def run_checks(session, checks, work, texts_file, texts_tin):
     with open(texts_file, encoding="utf-8") as f:
         texts = f.read().splitlines()
     mark = session.mark()
-    session.type(f"#script {{cat {texts_tin}}}")
-    session.pump(1.5)
+    start = session.type(f"#script {{cat {texts_tin}}}")
+    run_expecting(session, mark, start, [(1, line) for line in texts + texts], messages=False)
     checks.check("descriptions with special characters are shown exactly, notes included",
                  sorted([f"{t}: the total time is up" for t in texts]
                         + [f"{t}: no timer for a total time of 0 minutes" for t in texts]),

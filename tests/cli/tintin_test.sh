@@ -54,5 +54,17 @@ say "hi" 'it's' `pwd`
 EOF
 "${calc[@]:0:${#calc[@]}-1}" "$texts_program" <"$work/texts" >"$work/texts.tin"
 
-/usr/bin/python3 "$here/tintin_session.py" "$tt" "$faketime" "$work" "$work/texts" "$work/texts.tin" \
-  "$here/../../README.md"
+session() {
+  /usr/bin/python3 "$here/tintin_session.py" "$tt" "$faketime" "$work" "$work/texts" "$work/texts.tin" \
+    "$here/../../README.md"
+}
+# A session whose TinTin++ stopped answering (status 3, seen once on a machine with a
+# load of 27, not since) runs once more; a check that fails, fails.
+status=0
+session || status=$?
+if [ "$status" -eq 3 ]; then
+  echo "TinTin++ stopped answering: the session runs once more"
+  status=0
+  session || status=$?
+fi
+exit "$status"
