@@ -170,7 +170,8 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
             const std::string_view next = arguments[i + 1];
             if (next.starts_with("--")) {
                 return UsageError{"option '--" + std::string(option.name) + "' requires an argument, and '"
-                                  + quotedArgument(next) + "' is an option; give a value that begins with"
+                                  + quotedArgument(next)
+                                  + "' after it is taken as an option; give a value that begins with"
                                   + " '--' as --" + std::string(option.name) + "=VALUE"};
             }
             value = next;

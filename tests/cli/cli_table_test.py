@@ -184,8 +184,11 @@ CASES = [
      "velmora-calc: option '--casts' requires an argument\n" + HELP, 2),
     # What a client alias gives when its variable is empty.
     ("usage: a value that meets the next option", ["--circle", "--casts", "3", "307"], "C", "",
-     "velmora-calc: option '--circle' requires an argument, and '--casts' is an option; give a value that begins "
-     "with '--' as --circle=VALUE\n" + HELP, 2),
+     "velmora-calc: option '--circle' requires an argument, and '--casts' after it is taken as an option; give "
+     "a value that begins with '--' as --circle=VALUE\n" + HELP, 2),
+    ("usage: a text that begins with -- is never a value", ["--casts", "--5", "307"], "C", "",
+     "velmora-calc: option '--casts' requires an argument, and '--5' after it is taken as an option; give "
+     "a value that begins with '--' as --casts=VALUE\n" + HELP, 2),
     ("a value after = is any text, -- included", ["--circle=--5", "307"], "C", "",
      "velmora-calc: (307) Benediction: the circle level \"--5\" is not a number; give a number, such as "
      "--circle 20\n", 1),

@@ -377,7 +377,8 @@ def run_checks(session, checks, work, texts_file, texts_tin):
                  [f"velmora-calc: {failure}", f"velmora-calc: {failure}",
                   f"{bene}: no timer for a total time of 0 minutes; give the number of casts with --casts, "
                   "which is 0 when not given",
-                  "velmora-calc: option '--circle' requires an argument, and '--casts' is an option; give a value "
+                  "velmora-calc: option '--circle' requires an argument, and '--casts' after it is taken as an option; "
+                  "give a value "
                   "that begins with '--' as --circle=VALUE",
                   "Try 'velmora-calc --help' for more information."],
                  [line for _, line in shown_since(session, mark, 0, messages=False)])
