@@ -62,7 +62,15 @@
   }
 
   // The core, once its WebAssembly is compiled.
-  const core = createVelmoraCore().then((module) => {
+  // The module compiled in the page's head, as it downloaded, when the browser can.
+  const compiled = window.velmoraCompiled;
+  const settings = compiled ? {
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
+      return {};
+    },
+  } : {};
+  const core = createVelmoraCore(settings).then((module) => {
     const choose = module.cwrap('velmora_choose', 'number', ['number', 'number', 'number', 'number', 'number']);
     const separatorFor = module.cwrap('velmora_separator', 'number', ['number']);
     const toCore = (text) => {
