@@ -198,17 +198,30 @@ focus_stayed_in_game() {
 }
 
 if [ "$server" = no ]; then
-  hears_now "notification $recast." 8
-  hears_now "notification $ended." 8
+  # Velmora's own sentence, alone or with the news that the desktop has no
+  # notification service; with or without the role word Orca puts before a
+  # notification.
+  from_velmora() {
+    local sentence=${1//[()]/\\&}
+    echo "^(notification )?${sentence}\\.( |\$)"
+  }
+  hears_matching "$(from_velmora "$recast")" 8
+  hears_matching "$(from_velmora "$ended")" 8
   speech_settles
+  [ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
   focus_stayed_in_game
   ! grep -q 'member=Notify' "$monitor_log" || fail "a notification was sent, with nobody to serve it"
-  said_once "notification $recast."
-  said_once "notification $ended."
+  for sentence in "$recast" "$ended"; do
+    count=$(heard_since "$mark" | grep -cE -- "$(from_velmora "$sentence")" || true)
+    [ "$count" -eq 1 ] || { said >&2; fail "Orca said '$sentence' $count times"; }
+  done
   # Said once, at the first alert, not at each.
   count=$(heard_since "$mark" | grep -c 'Desktop notifications are not available' || true)
   [ "$count" -eq 1 ] || { said >&2; fail "Velmora said $count times that there are no desktop notifications"; }
-  [ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
+  # Nothing else: the Timers window, shown to carry the alerts, is not read out as
+  # if the user had gone to it.
+  others=$(heard_since "$mark" | grep -vE -- "$(from_velmora "$recast")|$(from_velmora "$ended")" || true)
+  [ -z "$others" ] || { said >&2; fail "Orca said more than the alerts while the game client had the focus"; }
   note "Orca said:"
   said
   echo "PASS: without a notification server Velmora said so once, and Orca spoke its alerts"
