@@ -3,7 +3,8 @@
 # user hears it: the desktop's notification server shows it and the real screen
 # reader speaks it and keeps it in its notification history. With --no-server, on
 # a desktop without a notification server, Velmora's Timers window says so once,
-# and Orca speaks the alerts from Velmora.
+# and Orca speaks the alerts from Velmora. With --german, Velmora and Orca are in
+# German, and so are the notifications.
 #
 # A private desktop session (Xvfb, openbox, a session bus, the AT-SPI bus), Orca
 # with no synthesiser (see screen_reader.sh), Debian's notification-daemon (which
@@ -14,11 +15,17 @@
 # the notifications the server was sent, and what Orca said, and checks that the
 # stand-in still had the focus.
 #
-# Usage: timer_notification_test.sh PATH-TO-VELMORA [--no-server]
+# Usage: timer_notification_test.sh PATH-TO-VELMORA [--no-server | --german]
 set -euo pipefail
-velmora=${1:?usage: $0 PATH-TO-VELMORA [--no-server]}
+velmora=${1:?usage: $0 PATH-TO-VELMORA [--no-server | --german]}
 server=yes
-[ "${2:-}" != --no-server ] || server=no
+german=no
+case ${2:-} in
+  --no-server) server=no ;;
+  --german) german=yes ;;
+  "") ;;
+  *) echo "usage: $0 PATH-TO-VELMORA [--no-server | --german]" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/x_session.sh
 source "$here/x_session.sh"
@@ -57,6 +64,27 @@ require_screen_reader
 require_commands dbus-monitor xmessage
 [ -x "$notification_daemon" ] || skip "no $notification_daemon (notification-daemon)"
 [ -x "$velmora" ] || fail "no program at $velmora"
+if [ "$german" = yes ]; then
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || skip "no de_DE.UTF-8 locale (scripts/setup.sh makes it)"
+  export LANGUAGE=de LC_ALL=de_DE.UTF-8
+  spells_key=alt+z
+  circle_field='^Zirkelstufe:? Text\.$'
+  casts_field='^Anzahl( der Zauber)?:? Text\.$'
+  label_field='^Bezeichnung'
+  # Orca's own word before a notification it reads from the server.
+  notification_word=Benachrichtigung
+  recast="(1619) Faith Shield für Ann: jetzt erneut zaubern"
+  ended="(1619) Faith Shield für Ann: alle Zauber abgelaufen"
+else
+  export LC_ALL=C.UTF-8
+  spells_key=alt+s
+  circle_field='^Circle Level:? text\.$'
+  casts_field='^Casts:? text\.$'
+  label_field='^Label'
+  notification_word=Notification
+  recast="(1619) Faith Shield for Ann: recast now"
+  ended="(1619) Faith Shield for Ann: all casts ended"
+fi
 begin_session 150
 start_display 1024 768
 start_openbox
@@ -155,35 +183,32 @@ game_window=$(game_client_window)
 
 mark=$(speech_mark)
 note "starting $velmora"
-start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$velmora"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
 velmora_pid=$program_pid
-hears_matching '^Circle Level:? text\.$'
+hears_matching "$circle_field"
 velmora_window=$(windows_of "$velmora_pid" Velmora | head -n 1)
 xdotool windowactivate --sync "$velmora_window"
 
 step "circle -8, 2 casts, (1619): 3 s a cast"
 type_text -8
 press Tab
-hears_matching '^Casts:? text\.$'
+hears_matching "$casts_field"
 type_text 2
-press alt+s
+press "$spells_key"
 press Up Right Up
 hears_now "(1619) Faith Shield."
 press Return
-hears_matching '^\(1619\) Faith Shield: mana '
+hears_matching '^\(1619\) Faith Shield: '
 
 step "Ctrl+T, the label Ann, Enter tracks the cast"
 press ctrl+t
-hears_matching 'Label'
+hears_matching "$label_field"
 type_text Ann
 press Return
 tracked=$(date +%s.%N)
 # The user goes back to the game at once.
 xdotool windowactivate --sync "$game_window"
 step "the game client has the focus; the cast runs out"
-
-recast="(1619) Faith Shield for Ann: recast now"
-ended="(1619) Faith Shield for Ann: all casts ended"
 
 # said_once UTTERANCE: Orca said it, exactly once, since the mark.
 said_once() {
@@ -197,14 +222,16 @@ focus_stayed_in_game() {
     fail "the focus left the game client (now window $(xdotool getactivewindow))"
 }
 
+# from_velmora SENTENCE: a pattern for Velmora's own announcement of it, alone or
+# with the news that the desktop has no notification service, with or without the
+# role word Orca may put before it ("notification", "Benachrichtigung"). Orca says
+# the server's notification as its role word and the sentence with no full stop.
+from_velmora() {
+  local sentence=${1//[()]/\\&}
+  echo "^([[:alpha:]]+ )?${sentence}\\.( |\$)"
+}
+
 if [ "$server" = no ]; then
-  # Velmora's own sentence, alone or with the news that the desktop has no
-  # notification service; with or without the role word Orca puts before a
-  # notification.
-  from_velmora() {
-    local sentence=${1//[()]/\\&}
-    echo "^(notification )?${sentence}\\.( |\$)"
-  }
   hears_matching "$(from_velmora "$recast")" 8
   hears_matching "$(from_velmora "$ended")" 8
   speech_settles
@@ -229,9 +256,9 @@ if [ "$server" = no ]; then
 fi
 
 wait_until 10 "a notification '$recast' sent" sent_summary "$recast"
-hears_now "Notification $recast" 5
+hears_now "$notification_word $recast" 5
 wait_until 10 "a notification '$ended' sent" sent_summary "$ended"
-hears_now "Notification $ended" 5
+hears_now "$notification_word $ended" 5
 speech_settles
 # The game client kept the focus throughout: the alerts took nothing from it.
 focus_stayed_in_game
@@ -255,7 +282,7 @@ awk -v t="$tracked" -v r="$recast_at" -v e="$ended_at" 'BEGIN {
 # its log has the entry saved right after the notification was spoken, before
 # anything else is.
 kept_in_history() {
-  awk -v want="Notification $1" '
+  awk -v want="$notification_word $1" '
     index($0, " - SPEECH OUTPUT: ") { spoken = index($0, "OUTPUT: '\''" want "'\''") || index($0, "OUTPUT: '\''" want " '\''"); next }
     spoken && /saveMessage \(queue length: [0-9]+\)/ { found = 1 }
     END { exit !found }' "$speech_log"
@@ -264,8 +291,8 @@ for sentence in "$recast" "$ended"; do
   kept_in_history "$sentence" || fail "Orca did not keep '$sentence' in its notification history"
   # Once, though the server shows it until it is closed; and Velmora's own
   # announcement does not say it again while the game client has the focus.
-  said_once "Notification $sentence"
-  ! heard_since "$mark" | grep -qxF -- "notification $sentence." ||
+  said_once "$notification_word $sentence"
+  ! heard_since "$mark" | grep -qE -- "$(from_velmora "$sentence")" ||
     { said >&2; fail "Orca heard '$sentence' from Velmora too, while the game client had the focus"; }
 done
 note "Orca said:"
