@@ -233,6 +233,13 @@ void TestFrmTimers::spokenHereOnlyWithoutTheDesktop()
     k.runTo(kStart + 1160s);
     QCOMPARE(spoken.count(), 2);
     QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
+    // Not active, so no row is current (a screen reader would read it out in the
+    // game); the soonest is chosen once the user comes to the window.
+    auto* list = child<QListView>(window, "lstTimers");
+    QVERIFY(!list->currentIndex().isValid());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(window->currentId(), TimerId{1});
 
     // Found missing long after the last alert: that one is not given again.
     // Each keeper with a state file of its own, so that none takes back another's timers.

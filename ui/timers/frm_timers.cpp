@@ -178,20 +178,38 @@ void frmTimers::focusList()
 }
 
 // The chosen timer stays chosen wherever the new order puts it; a dismissed one
-// leaves the choice on the row that takes its place.
+// leaves the choice on the row that takes its place. While the window is not the
+// active one (shown at an alert while the user is in the game), no row is made
+// current: Qt would tell the screen reader of it as if it had the focus, and the
+// user in the game would hear a row of the list after each alert. The choice is
+// made when the window is activated.
 void frmTimers::refresh()
 {
-    const TimerId current = currentId();
-    const int oldRow = lstTimers->currentIndex().row();
+    const TimerId current = currentId() != 0 ? currentId() : chosen_;
+    const int oldRow = lstTimers->currentIndex().isValid() ? lstTimers->currentIndex().row() : chosenRow_;
     model_->refresh();
     const int row = model_->rowOf(current);
     const int count = model_->rowCount();
+    chosen_ = 0;
+    chosenRow_ = 0;
     if (count > 0) {
-        const int chosen = row >= 0 ? row : std::clamp(oldRow, 0, count - 1);
-        lstTimers->setCurrentIndex(model_->index(chosen));
+        chosenRow_ = row >= 0 ? row : std::clamp(oldRow, 0, count - 1);
+        chosen_ = model_->idAt(chosenRow_);
+        if (isActiveWindow()) {
+            lstTimers->setCurrentIndex(model_->index(chosenRow_));
+        }
     }
     lblEmpty->setVisible(count == 0);
     updateButtons();
+}
+
+void frmTimers::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !lstTimers->currentIndex().isValid()
+        && chosen_ != 0) {
+        selectTimer(chosen_);
+    }
 }
 
 void frmTimers::showNotice(const QString& notice)

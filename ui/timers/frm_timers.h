@@ -34,6 +34,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -58,6 +59,9 @@ private:
     QPushButton* cmdRestart = nullptr;
     QPushButton* cmdDismiss = nullptr;
     QPushButton* cmdClose = nullptr;
+    // The timer to choose in the list, and its row, kept while the window is not active.
+    TimerId chosen_ = 0;
+    int chosenRow_ = 0;
 };
 
 }  // namespace velmora::ui
