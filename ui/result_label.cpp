@@ -141,7 +141,13 @@ void ResultLabel::placeUnit(int shownWidth)
 
 void ResultLabel::setSelectable(bool selectable)
 {
-    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    selectable_ = selectable;
+    applyInteraction();
+}
+
+void ResultLabel::applyInteraction()
+{
+    setTextInteractionFlags(selectable_ && pointerCame_ ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     // QLabel takes the focus on a click once its text can be selected; the focus
     // belongs to the entry fields, whose selection rules depend on where it goes.
     setFocusPolicy(Qt::NoFocus);
@@ -182,6 +188,24 @@ void ResultLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         fitToRoom();
     }
+}
+
+bool ResultLabel::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (!pointerCame_) {
+            pointerCame_ = true;
+            applyInteraction();
+        }
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
 }
 
 // The room changes with the neighbour's place and the parent's width (the window

@@ -19,7 +19,11 @@
 //
 // The value can be selected with the mouse, which also fills the X primary
 // selection; the labels take no keyboard focus, so the tab order and the look stay
-// as they are. Its context menu copies the selection, or the whole value when
+// as they are. A selectable QLabel keeps its text in a text document of its own,
+// laid out again for every value, which for the five results is a noticeable part
+// of the program's start: a label becomes selectable when the pointer first comes
+// to it (its Enter, or any mouse event should none come first), so before the
+// press that starts a selection. Its context menu copies the selection, or the whole value when
 // nothing is selected, also when the value is shown shortened.
 
 #include <QLabel>
@@ -64,12 +68,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void fitToRoom();
     void placeUnit(int shownWidth);
     [[nodiscard]] int space() const;
     void setSelectable(bool selectable);
+    void applyInteraction();
     void copyValue() const;
 
     QString caption_;
@@ -79,6 +85,8 @@ private:
     int designedWidth_ = 0;
     int designedUnitX_ = 0;
     QChar separator_ = QLatin1Char('.');
+    bool selectable_ = false;   // the value as shown may be selected
+    bool pointerCame_ = false;  // the mouse has been on the label
 };
 
 }  // namespace velmora::ui

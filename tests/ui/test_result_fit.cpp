@@ -151,6 +151,7 @@ private slots:
     void descriptionsFitTheirLines();
     void selectableByMouseLookingTheSame();
     void contextMenuCopiesTheWholeValue();
+    void dragFillsThePrimarySelection();
     void entriesLineUpWithTheValueRow();
 };
 
@@ -409,8 +410,8 @@ void TestResultFit::descriptionsFitTheirLines()
     }
 }
 
-// Selectable by mouse: the same pixels as plain text, no focus taken, and a drag
-// selects.
+// Selectable by mouse once the pointer is on it: the same pixels as plain text, no
+// focus taken, and a drag selects.
 void TestResultFit::selectableByMouseLookingTheSame()
 {
     frmSpell window;
@@ -422,12 +423,14 @@ void TestResultFit::selectableByMouseLookingTheSame()
 
     for (const Result& result : kResults) {
         auto* label = child<ResultLabel>(&window, result.name);
+        QTest::mouseMove(label, label->rect().center());
         QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QImage selectable = label->grab().toImage();
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         QCOMPARE(label->grab().toImage(), selectable);
         label->setValue(label->text());  // selectable again, as the window makes it
+        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 
@@ -478,9 +481,39 @@ void TestResultFit::contextMenuCopiesTheWholeValue()
 
     auto* total = child<ResultLabel>(&window, "lblTotal");
     QCOMPARE(total->shownText(), total->text());
+    // A selection is made with the mouse, so the pointer is on the label first.
+    QTest::mouseMove(total, total->rect().center());
     total->setSelection(0, 1);
     QVERIFY(copyThroughMenu(total));
     QCOMPARE(clipboard->text(), total->text().left(1));
+}
+
+// A value dragged over with the mouse goes into the X primary selection, also when
+// the press is the first the label gets from the mouse. Offscreen there is no
+// primary selection; ctest runs this on an X display too.
+void TestResultFit::dragFillsThePrimarySelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("this platform has no primary selection");
+    }
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("1000"));
+    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    clipboard->setText(QStringLiteral("selected elsewhere"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("selected elsewhere"));
+
+    auto* mana = child<ResultLabel>(&window, "lblMana");
+    QVERIFY(mana->text().size() >= 3);
+    const int middle = mana->height() / 2;
+    QTest::mousePress(mana, Qt::LeftButton, {}, QPoint(0, middle));
+    QTest::mouseMove(mana, QPoint(mana->width() - 1, middle));
+    QTest::mouseRelease(mana, Qt::LeftButton, {}, QPoint(mana->width() - 1, middle));
+    QCOMPARE(mana->selectedText(), mana->text());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), mana->text());
 }
 
 // The entry fields' text lines up with the value row beside them (the length and
