@@ -202,8 +202,7 @@ bool ResultLabel::event(QEvent* event)
             applyInteraction();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QLabel::event(event);
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -49,6 +50,17 @@ const QString kEllipsis(QChar(0x2026));
 
 // A result label, what stands to its right (null: the window's right margin) and
 // the unit that follows it (null: none).
+// The mouse comes onto the middle of `widget`: the Enter that Qt sends a widget
+// when the pointer crosses into it (QTest::mouseMove moves the cursor, which the
+// offscreen platform places wrongly when the screen is scaled).
+void pointAt(QWidget* widget)
+{
+    const QPointF local = widget->rect().center();
+    QEnterEvent enter(local, widget->window()->mapFromGlobal(widget->mapToGlobal(local)),
+                      widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &enter);
+}
+
 struct Result {
     const char* name;
     const char* neighbour;
@@ -423,7 +435,7 @@ void TestResultFit::selectableByMouseLookingTheSame()
 
     for (const Result& result : kResults) {
         auto* label = child<ResultLabel>(&window, result.name);
-        QTest::mouseMove(label, label->rect().center());
+        pointAt(label);
         QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QImage selectable = label->grab().toImage();
@@ -482,7 +494,7 @@ void TestResultFit::contextMenuCopiesTheWholeValue()
     auto* total = child<ResultLabel>(&window, "lblTotal");
     QCOMPARE(total->shownText(), total->text());
     // A selection is made with the mouse, so the pointer is on the label first.
-    QTest::mouseMove(total, total->rect().center());
+    pointAt(total);
     total->setSelection(0, 1);
     QVERIFY(copyThroughMenu(total));
     QCOMPARE(clipboard->text(), total->text().left(1));
