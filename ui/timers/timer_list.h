@@ -56,7 +56,7 @@ struct TimerSpec {
     friend bool operator==(const TimerSpec&, const TimerSpec&) = default;
 };
 
-// Whether the spec can run: a known spell, a period of 1 to kLongestTimerSeconds,
+// Whether a TimerSpec can run: a known spell, a period of 1 to kLongestTimerSeconds,
 // ends from 1 with all of them within kLongestTimerSeconds, a warning of 0 up to the
 // longest; an all-casts timer has one end.
 [[nodiscard]] bool isValid(const TimerSpec& spec) noexcept;
