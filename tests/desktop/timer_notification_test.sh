@@ -237,6 +237,8 @@ if [ "$server" = no ]; then
   speech_settles
   [ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
   focus_stayed_in_game
+  # The alerts are shown too: in the Timers window, brought up without the focus.
+  windows_of "$velmora_pid" "Velmora Timers" | grep -q . || fail "the Timers window is not shown"
   ! grep -q 'member=Notify' "$monitor_log" || fail "a notification was sent, with nobody to serve it"
   for sentence in "$recast" "$ended"; do
     count=$(heard_since "$mark" | grep -cE -- "$(from_velmora "$sentence")" || true)
