@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A machine that sleeps through a timer's end: Velmora runs under libfaketime with
+# its monotonic clock untouched, so that moving the wall clock on is what a suspend
+# looks like to it. A cast of (307) at circle 20 with 3 casts (1160 s a cast) is
+# tracked with Ctrl+T and the Timers window opened; then the clock jumps past the
+# first recast and later past the end of all casts, and timer_wake_read.py reads
+# the Timers window's last alert through the accessibility bus: each alert must
+# come within 2 s of the jump and say how late it is. Then no timer runs and the
+# state file is gone.
+#
+# Usage: timer_wake_test.sh PATH-TO-VELMORA PATH-TO-LIBFAKETIME
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA PATH-TO-LIBFAKETIME}
+faketime=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop/x_session.sh
+source "$here/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
+source "$here/screen_reader.sh"
+
+require_commands Xvfb xauth mcookie openbox xdotool dbus-daemon dbus-send
+[ -n "$faketime" ] && [ -f "$faketime" ] || skip "no libfaketime (faketime, from scripts/setup.sh)"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "/usr/bin/python3 cannot import pyatspi (python3-pyatspi)"
+[ -x "$velmora" ] || fail "no program at $velmora"
+begin_session 100
+start_display 1024 768
+start_openbox
+start_session_bus
+start_accessibility_bus
+
+offset="$session_dir/clock_offset"
+echo "+0" >"$offset"
+state_home="$session_dir/state"
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_STATE_HOME="$state_home" \
+  LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$offset" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  "$velmora"
+timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Velmora$' >/dev/null ||
+  fail "the main window did not appear"
+sleep 1
+keys() {
+  local key
+  for key; do
+    xdotool key "$key"
+    sleep 0.2
+  done
+}
+note "circle 20, 3 casts, (307); Ctrl+T, Enter; Ctrl+Shift+T"
+keys 2 0 Tab 3 alt+s 3 Down Return ctrl+t
+timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Track a Cast$' >/dev/null ||
+  fail "Track a Cast did not open"
+keys Return ctrl+shift+t
+timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Velmora Timers$' >/dev/null ||
+  fail "the Timers window did not open"
+[ -f "$state_home/velmora/timers.json" ] || fail "no state file while timers run"
+
+# 20 minutes of sleep: past the first recast (19:20); an hour: past all casts (58:00).
+/usr/bin/python3 "$here/timer_wake_read.py" "$offset" \
+  1200 '^Last alert: \(307\) Benediction: recast now, [0-9]+ seconds late$' \
+  3600 '^Last alert: \(307\) Benediction: all casts ended, 2 minutes( [0-9]+ seconds?)? late$' ||
+  fail "the alerts did not come at once on waking"
+poll_until 5 test ! -e "$state_home/velmora/timers.json" || fail "the state file stays with no timer running"
+echo "PASS: alerts at once after the clock jumped, said as late"
