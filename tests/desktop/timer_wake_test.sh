@@ -2,7 +2,8 @@
 # A machine that sleeps through a timer's end: Velmora runs under libfaketime with
 # its monotonic clock untouched, so that moving the wall clock on is what a suspend
 # looks like to it. A cast of (307) at circle 20 with 3 casts (1160 s a cast) is
-# tracked with Ctrl+T and the Timers window opened; then the clock jumps past the
+# tracked with Ctrl+T, the Timers window opened and closed again (while it is shown
+# it wakes each second for its countdown anyway); then the clock jumps past the
 # first recast and later past the end of all casts, and timer_wake_read.py reads
 # the Timers window's last alert through the accessibility bus: each alert must
 # come within 2 s of the jump and say how late it is. Then no timer runs and the
@@ -44,13 +45,15 @@ keys() {
     sleep 0.2
   done
 }
-note "circle 20, 3 casts, (307); Ctrl+T, Enter; Ctrl+Shift+T"
+note "circle 20, 3 casts, (307); Ctrl+T, Enter; Ctrl+Shift+T, Esc"
 keys 2 0 Tab 3 alt+s 3 Down Return ctrl+t
 timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Track a Cast$' >/dev/null ||
   fail "Track a Cast did not open"
 keys Return ctrl+shift+t
 timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Velmora Timers$' >/dev/null ||
   fail "the Timers window did not open"
+keys Escape
+sleep 0.5
 [ -f "$state_home/velmora/timers.json" ] || fail "no state file while timers run"
 
 # 20 minutes of sleep: past the first recast (19:20); an hour: past all casts (58:00).
