@@ -20,7 +20,7 @@ source "$here/x_session.sh"
 source "$here/screen_reader.sh"
 
 require_commands Xvfb xauth mcookie openbox xdotool dbus-daemon dbus-send
-[ -n "$faketime" ] && [ -f "$faketime" ] || skip "no libfaketime (faketime, from scripts/setup.sh)"
+[ -f "$faketime" ] || skip "no libfaketime (faketime, from scripts/setup.sh)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "/usr/bin/python3 cannot import pyatspi (python3-pyatspi)"
 [ -x "$velmora" ] || fail "no program at $velmora"
 begin_session 100
