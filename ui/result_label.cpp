@@ -122,6 +122,7 @@ void ResultLabel::fitToRoom()
     // would select characters the user cannot see. The context menu copies it.
     setSelectable(!shortened);
     update();
+    fittedRoom_ = room();
 }
 
 // A value that fits before the unit's designed place leaves the label and the unit
@@ -208,11 +209,13 @@ bool ResultLabel::event(QEvent* event)
 }
 
 // The room changes with the neighbour's place and the parent's width (the window
-// gets its final size only once the window manager has framed it).
+// gets its final size only once the window manager has framed it). They reach the
+// fit through the room alone, so a move or resize that leaves the room as it was
+// fitted changes nothing; while the window is laid out and shown, most do not.
 bool ResultLabel::eventFilter(QObject* watched, QEvent* event)
 {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (moved && (watched == parentWidget() || watched == neighbour_)) {
+    if (moved && (watched == parentWidget() || watched == neighbour_) && room() != fittedRoom_) {
         fitToRoom();
     }
     return QLabel::eventFilter(watched, event);

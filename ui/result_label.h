@@ -85,6 +85,7 @@ private:
     int designedWidth_ = 0;
     int designedUnitX_ = 0;
     QChar separator_ = QLatin1Char('.');
+    int fittedRoom_ = -1;       // room() when the value was last fitted to it
     bool selectable_ = false;   // the value as shown may be selected
     bool pointerCame_ = false;  // the mouse has been on the label
 };
