@@ -70,7 +70,8 @@ rows = [
     ("frmSpell: the controls, font database included", "velmora::ui::frmSpell::createControls()"),
     ("frmSpell: the 48 spells' menus", "velmora::ui::frmSpell::createMenus()"),
     ("frmSpell: the first texts and the place", "velmora::ui::frmSpell::startUp()"),
-    ("selectable results' text documents", "QWidgetTextControl::QWidgetTextControl(QObject*)"),
+    # A result's text document is made when the mouse first comes to it: none here.
+    ("results' text documents, for selection", "QWidgetTextControl::QWidgetTextControl(QObject*)"),
     ("their layout", "QTextDocumentLayout::doLayout(int, int, int)"),
     ("show()", "QWidget::show()"),
     ("the window icon's renderings (xcb)", "QXcbWindow::setWindowIcon(QIcon const&)"),
