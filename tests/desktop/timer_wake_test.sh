@@ -32,8 +32,12 @@ start_accessibility_bus
 offset="$session_dir/clock_offset"
 echo "+0" >"$offset"
 state_home="$session_dir/state"
+# libfaketime must be loaded first to move the clock; a program built with
+# AddressSanitizer refuses to start unless its runtime comes first, unless told that
+# the order is meant.
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_STATE_HOME="$state_home" \
   LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$offset" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$velmora"
 timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Velmora$' >/dev/null ||
   fail "the main window did not appear"
