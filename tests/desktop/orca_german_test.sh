@@ -10,7 +10,9 @@ set -euo pipefail
 velmora=${1:?usage: $0 PATH-TO-VELMORA VERSION}
 version=${2:?usage: $0 PATH-TO-VELMORA VERSION}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop/x_session.sh
 source "$here/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
 source "$here/screen_reader.sh"
 
 require_screen_reader
@@ -18,47 +20,13 @@ locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || skip "no de_DE.UTF-8 loca
 [ -x "$velmora" ] || fail "no program at $velmora"
 # Orca speaks its own words (roles, states) in German too.
 export LANGUAGE=de LC_ALL=de_DE.UTF-8
-begin_session 150
-start_display 1024 768
-start_openbox
-start_session_bus
-start_accessibility_bus
-start_orca
+start_orca_session 150
 
 # hears PATTERN...: waits up to 10 s until, since the step began, Orca has said an
-# utterance matching each extended regular expression, in that order (above),
-in_order() {
-  local from=$1
-  shift
-  heard_since "$from" | awk -v want="$(printf '%s\n' "$@")" '
-    BEGIN { n = split(want, w, "\n"); i = 1 }
-    i <= n && $0 ~ w[i] { i++ }
-    END { exit (i > n) ? 0 : 1 }'
-}
-# and then, once Orca has fallen quiet, that it said only one utterance matching each.
+# utterance matching each extended regular expression, in that order, and then,
+# once Orca has fallen quiet, checks that it said only one utterance matching each.
 hears() {
-  if ! poll_until 10 in_order "$mark" "$@"; then
-    echo "wanted, in this order:" >&2
-    printf "     /%s/\n" "$@" >&2
-    echo "Orca said:" >&2
-    said >&2
-    fail "Orca did not say what was wanted"
-  fi
-  speech_settles
-  local pattern count
-  for pattern; do
-    count=$(heard_since "$mark" | grep -cE -- "$pattern" || true)
-    [ "$count" -eq 1 ] || { said >&2; fail "Orca said $count utterances matching /$pattern/"; }
-  done
-}
-
-# never_said PATTERN: no utterance of the current step matches.
-never_said() {
-  speech_settles
-  if heard_since "$mark" | grep -qE -- "$1"; then
-    said >&2
-    fail "Orca said something matching /$1/"
-  fi
+  hears_each_once 10 matching "$@"
 }
 
 mark=$(speech_mark)

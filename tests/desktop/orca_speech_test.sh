@@ -19,13 +19,7 @@ source "$here/screen_reader.sh"
 
 require_screen_reader
 [ -x "$velmora" ] || fail "no program at $velmora"
-begin_session 270
-start_display 1024 768
-start_openbox
-start_session_bus
-start_accessibility_bus
-start_orca
-[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+start_orca_session 270
 
 # type_text TEXT: typed a character at a time, as press does.
 type_text() {
@@ -35,33 +29,10 @@ type_text() {
   done
 }
 
-# in_order MARK UTTERANCE...: true when the utterances were all said since MARK, in
-# that order (each a whole line of the log; others may come between them).
-in_order() {
-  local from=$1
-  shift
-  heard_since "$from" | awk -v want="$(printf '%s\n' "$@")" '
-    BEGIN { n = split(want, w, "\n"); i = 1 }
-    i <= n && $0 == w[i] { i++ }
-    END { exit (i > n) ? 0 : 1 }'
-}
-
 # hears UTTERANCE...: waits up to 10 s for Orca to say them, in that order, and
 # then, once Orca has fallen quiet, checks that it said each of them only once.
 hears() {
-  if ! poll_until 10 in_order "$mark" "$@"; then
-    echo "wanted, in this order:" >&2
-    printf "     %s\n" "$@" >&2
-    echo "Orca said:" >&2
-    said >&2
-    fail "Orca did not say what was wanted"
-  fi
-  speech_settles
-  local utterance count
-  for utterance; do
-    count=$(heard_since "$mark" | grep -cFx -- "$utterance" || true)
-    [ "$count" -eq 1 ] || { said >&2; fail "Orca said '$utterance' $count times"; }
-  done
+  hears_each_once 10 exactly "$@"
 }
 
 # hears_only UTTERANCE...: as hears, and Orca said nothing else but the keys it
@@ -77,33 +48,12 @@ hears_only() {
   fi
 }
 
-# said_matching PATTERN: an utterance since the mark matches the extended regular
-# expression.
-said_matching() {
-  heard_since "$mark" | grep -qE -- "$1"
-}
-
 # hears_matching PATTERN: waits up to 10 s for an utterance that matches, and checks
 # that only one does.
 hears_matching() {
-  if ! poll_until 10 said_matching "$1"; then
-    echo "Orca said:" >&2
-    said >&2
-    fail "Orca said nothing matching /$1/"
-  fi
+  hears_within 10 "$1"
   speech_settles
-  local count
-  count=$(heard_since "$mark" | grep -cE -- "$1" || true)
-  [ "$count" -eq 1 ] || { said >&2; fail "Orca said $count utterances matching /$1/"; }
-}
-
-# never_said PATTERN: no utterance of the current step matches.
-never_said() {
-  speech_settles
-  if said_matching "$1"; then
-    said >&2
-    fail "Orca said something matching /$1/"
-  fi
+  each_said_once matching "$1"
 }
 
 # Velmora must find the accessibility bus through the session bus: with

@@ -18,39 +18,11 @@ source "$here/screen_reader.sh"
 
 require_screen_reader
 [ -x "$velmora" ] || fail "no program at $velmora"
-begin_session 200
-start_display 1024 768
-start_openbox
-start_session_bus
-start_accessibility_bus
-start_orca
-[ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
-
-# said_matching MARK PATTERN...: each extended regular expression matched by an
-# utterance since MARK, in that order.
-said_matching() {
-  local from=$1
-  shift
-  heard_since "$from" | awk -v want="$(printf '%s\n' "$@")" '
-    BEGIN { n = split(want, w, "\n"); i = 1 }
-    i <= n && $0 ~ w[i] { i++ }
-    END { exit (i > n) ? 0 : 1 }'
-}
+start_orca_session 200
 
 # hears PATTERN...: waits up to 12 s for utterances matching them, in that order.
 hears() {
-  if ! poll_until 12 said_matching "$mark" "$@"; then
-    echo "wanted, in this order:" >&2
-    printf "     /%s/\n" "$@" >&2
-    echo "Orca said:" >&2
-    said >&2
-    fail "Orca did not say what was wanted"
-  fi
-}
-
-# said_times PATTERN: how many utterances since the mark match.
-said_times() {
-  heard_since "$mark" | grep -cE -- "$1" || true
+  hears_in_order 12 matching "$@"
 }
 
 state_home="$session_dir/state"
@@ -76,10 +48,7 @@ press Return
 hears "Tracking \(1619\) Faith Shield: recast 1 of 1 in 3 seconds; \(1619\) Faith Shield: all casts end in 6 seconds\."
 hears "\(1619\) Faith Shield: recast now\.?$" "\(1619\) Faith Shield: all casts ended\.?$"
 speech_settles
-for sentence in "recast now" "all casts ended"; do
-  times=$(said_times "\(1619\) Faith Shield: $sentence\.?$")
-  [ "$times" -eq 1 ] || { said >&2; fail "Orca said '$sentence' $times times"; }
-done
+each_said_once matching "\(1619\) Faith Shield: recast now\.?$" "\(1619\) Faith Shield: all casts ended\.?$"
 
 step "circle 20, 3 casts, (307); Ctrl+T, Ann, Enter"
 press shift+Tab 2 0 Tab 3

@@ -156,3 +156,111 @@ log_mark() {
 log_since() {
   tail -n "+$(($1 + 1))" "$speech_log"
 }
+
+# start_orca_session SECONDS: the private desktop an Orca test runs in, stopping
+# itself after SECONDS: the display, openbox, the session and accessibility buses,
+# and Orca listening on them.
+start_orca_session() {
+  begin_session "$1"
+  start_display 1024 768
+  start_openbox
+  start_session_bus
+  start_accessibility_bus
+  start_orca
+  [ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
+}
+
+# utterances_in_order HOW MARK WANTED...: true when the utterances since MARK hold
+# each WANTED in turn, in that order (others may come between them). HOW is
+# "matching" (each WANTED an extended regular expression) or "exactly" (each a
+# whole utterance, to the letter).
+utterances_in_order() {
+  local exact=0 from=$2
+  if [ "$1" = exactly ]; then exact=1; fi
+  shift 2
+  heard_since "$from" | awk -v exact="$exact" -v want="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(want, w, "\n"); i = 1 }
+    i <= n && (exact ? $0 == w[i] : $0 ~ w[i]) { i++ }
+    END { exit (i > n) ? 0 : 1 }'
+}
+
+# hears_in_order SECONDS HOW WANTED...: waits up to SECONDS for the current step's
+# utterances to hold each WANTED in that order (HOW as for utterances_in_order), and
+# fails with what was wanted and all that Orca said in the step when they do not.
+hears_in_order() {
+  local seconds=$1 how=$2 wanted
+  shift 2
+  if ! poll_until "$seconds" utterances_in_order "$how" "$mark" "$@"; then
+    echo "wanted, in this order:" >&2
+    for wanted; do
+      if [ "$how" = exactly ]; then echo "     $wanted"; else echo "     /$wanted/"; fi
+    done >&2
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca did not say what was wanted"
+  fi
+}
+
+# said_times PATTERN: how many of the current step's utterances match the extended
+# regular expression.
+said_times() {
+  heard_since "$mark" | grep -cE -- "$1" || true
+}
+
+# said_times_exactly UTTERANCE: how many of the current step's utterances are it.
+said_times_exactly() {
+  heard_since "$mark" | grep -cFx -- "$1" || true
+}
+
+# each_said_once HOW WANTED...: fails unless each WANTED (HOW as for
+# utterances_in_order) is in exactly one of the current step's utterances. Called
+# once Orca has fallen quiet, so that a repeat still on its way is counted.
+each_said_once() {
+  local how=$1 wanted count
+  shift
+  for wanted; do
+    if [ "$how" = exactly ]; then
+      count=$(said_times_exactly "$wanted")
+      [ "$count" -eq 1 ] || { said >&2; fail "Orca said '$wanted' $count times"; }
+    else
+      count=$(said_times "$wanted")
+      [ "$count" -eq 1 ] || { said >&2; fail "Orca said $count utterances matching /$wanted/"; }
+    fi
+  done
+}
+
+# hears_each_once SECONDS HOW WANTED...: hears_in_order, then, once Orca has fallen
+# quiet, each_said_once.
+hears_each_once() {
+  local seconds=$1 how=$2
+  shift 2
+  hears_in_order "$seconds" "$how" "$@"
+  speech_settles
+  each_said_once "$how" "$@"
+}
+
+# said_matching PATTERN: one of the current step's utterances matches the extended
+# regular expression.
+said_matching() {
+  heard_since "$mark" | grep -qE -- "$1"
+}
+
+# hears_within SECONDS PATTERN: waits up to SECONDS for an utterance of the current
+# step that matches, and fails with all that Orca said in the step when none comes.
+hears_within() {
+  if ! poll_until "$1" said_matching "$2"; then
+    echo "Orca said:" >&2
+    said >&2
+    fail "Orca said nothing matching /$2/"
+  fi
+}
+
+# never_said PATTERN: once Orca has fallen quiet, none of the current step's
+# utterances matches.
+never_said() {
+  speech_settles
+  if said_matching "$1"; then
+    said >&2
+    fail "Orca said something matching /$1/"
+  fi
+}

@@ -10,18 +10,15 @@ set -euo pipefail
 site=${1:?usage: $0 SITE_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 desktop="$here/../../tests/desktop"
+# shellcheck source=tests/desktop/x_session.sh
 source "$desktop/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
 source "$desktop/screen_reader.sh"
 
 require_screen_reader
 require_commands chromium
 [ -f "$site/index.html" ] || fail "no site at $site"
-begin_session 200
-start_display 1024 768
-start_openbox
-start_session_bus
-start_accessibility_bus
-start_orca
+start_orca_session 200
 
 port_file="$session_dir/port"
 /usr/bin/python3 -c '
@@ -42,15 +39,9 @@ start_program chromium chromium "${sandbox[@]}" --force-renderer-accessibility -
   --no-default-browser-check --disable-gpu --disable-dev-shm-usage --password-store=basic \
   --user-data-dir="$session_dir/chromium" --lang=en-US --window-size=900,600 --app="$url"
 
-heard() {
-  heard_since "$mark" | grep -qE -- "$1"
-}
+# hears PATTERN: waits up to 20 s for an utterance of the current step that matches.
 hears() {
-  if ! poll_until 20 heard "$1"; then
-    echo "wanted /$1/; Orca said:" >&2
-    said >&2
-    fail "Orca did not say what was wanted"
-  fi
+  hears_within 20 "$1"
 }
 
 hears "Circle Level"
@@ -58,8 +49,7 @@ step "Type 20, Tab, 3; Alt+S, 3, Down, Enter chooses (307) Benediction"
 press 2 0 Tab 3 alt+s 3 Down Return
 hears "^\(307\) Benediction: mana 12, 19 minutes a cast, 12 casts in 4 hours, 58 minutes in all$"
 speech_settles
-count=$(heard_since "$mark" | grep -cE "58 minutes in all" || true)
-[ "$count" -eq 1 ] || { said >&2; fail "the sentence was said $count times"; }
+each_said_once matching "58 minutes in all"
 
 step "The same spell again: the sentence once more"
 press alt+s 3 Down Return
