@@ -36,13 +36,14 @@ using velmora::ui::TimerAlert;
 
 namespace {
 
-TimerAlert alertOf(quint64 timerId, AlertKind kind, const QString& sentence)
+TimerAlert alertOf(quint64 timerId, AlertKind kind, const QString& sentence, bool sound = false)
 {
     TimerAlert alert;
     alert.timerId = timerId;
     alert.kind = kind;
     alert.title = sentence.section(QLatin1Char(':'), 0, 0);
     alert.sentence = sentence;
+    alert.sound = sound;
     return alert;
 }
 
@@ -125,8 +126,10 @@ private slots:
     void nextAlertClosesTheTimersPrevious();
     void withdrawClosesTheTimersNotification_data();
     void withdrawClosesTheTimersNotification();
-    void soundWhenSwitchedOn_data();
-    void soundWhenSwitchedOn();
+    void soundWhenTheTimerAsks_data();
+    void soundWhenTheTimerAsks();
+    void soundIsEachAlertsOwn();
+    void withdrawnWhileAskingIsNotShown();
     void noServerIsUnavailableAtOnce();
     void failedStartIsUnavailable();
     void serverErrorIsUnavailable();
@@ -208,7 +211,6 @@ void DesktopAlertsTest::notifiesTheSentence()
 
     DesktopAlerts alerts;
     QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
-    QVERIFY(!alerts.sound());
     alerts.alert(alertOf(7, kind, sentence));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
 
@@ -284,21 +286,22 @@ void DesktopAlertsTest::withdrawClosesTheTimersNotification()
     QCOMPARE(fake_->closed.size(), std::size_t{1});
 }
 
-void DesktopAlertsTest::soundWhenSwitchedOn_data()
+void DesktopAlertsTest::soundWhenTheTimerAsks_data()
 {
-    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("sound");
     QTest::addColumn<bool>("serverPlaysSound");
     QTest::addColumn<bool>("named");
     QTest::addColumn<bool>("bell");
 
-    QTest::newRow("off -> silent") << false << true << false << false;
-    QTest::newRow("on, server plays sounds -> its sound, no bell") << true << true << true << false;
-    QTest::newRow("on, server silent -> the bell") << true << false << false << true;
+    QTest::newRow("no sound asked, server plays sounds -> silent") << false << true << false << false;
+    QTest::newRow("no sound asked, server silent -> silent") << false << false << false << false;
+    QTest::newRow("sound asked, server plays sounds -> its sound, no bell") << true << true << true << false;
+    QTest::newRow("sound asked, server silent -> the bell") << true << false << false << true;
 }
 
-void DesktopAlertsTest::soundWhenSwitchedOn()
+void DesktopAlertsTest::soundWhenTheTimerAsks()
 {
-    QFETCH(bool, on);
+    QFETCH(bool, sound);
     QFETCH(bool, serverPlaysSound);
     QFETCH(bool, named);
     QFETCH(bool, bell);
@@ -308,15 +311,63 @@ void DesktopAlertsTest::soundWhenSwitchedOn()
     }
     DesktopAlerts alerts;
     QSignalSpy beeped(&alerts, &DesktopAlerts::beeped);
-    alerts.setSound(on);
-    QCOMPARE(alerts.sound(), on);
-    // The server's capabilities are asked when the sound is switched on.
-    QTest::qWait(200);
-    alerts.alert(alertOf(5, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended")));
+    // The first alert with sound waits for the server's capabilities.
+    alerts.alert(alertOf(5, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended"), sound));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
     QCOMPARE(fake_->notified.front().hints.value(QStringLiteral("sound-name")).toString(),
              named ? QStringLiteral("alarm-clock-elapsed") : QString());
     QCOMPARE(beeped.count(), bell ? 1 : 0);
+}
+
+// Two timers, one tracked with sound and one without, alerting one after the other
+// through the same DesktopAlerts.
+void DesktopAlertsTest::soundIsEachAlertsOwn()
+{
+    fake_->capabilities << QStringLiteral("sound");
+    DesktopAlerts alerts;
+    alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
+    alerts.alert(alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
+    alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
+    alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{4});
+    for (const Notification& shown : fake_->notified) {
+        const bool ann = shown.summary.contains(QLatin1String("Ann"));
+        QCOMPARE(shown.hints.value(QStringLiteral("sound-name")).toString(),
+                 ann ? QStringLiteral("alarm-clock-elapsed") : QString());
+    }
+
+    // Where the server plays no sound, only Ann's alerts ring the bell.
+    fake_->notified.clear();
+    fake_->capabilities = QStringList{QStringLiteral("body")};
+    DesktopAlerts silentServer;
+    QSignalSpy beeped(&silentServer, &DesktopAlerts::beeped);
+    silentServer.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
+    silentServer.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
+    silentServer.alert(alertOf(3, AlertKind::End, QStringLiteral("(307) Benediction for Cy: recast now")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
+    QCOMPARE(beeped.count(), 1);
+    for (const Notification& shown : fake_->notified) {
+        QVERIFY2(!shown.hints.contains(QStringLiteral("sound-name")), qPrintable(shown.summary));
+    }
+}
+
+// An alert with sound waits for the server's capabilities; a withdrawal or a newer
+// alert of its timer in the meantime leaves it out.
+void DesktopAlertsTest::withdrawnWhileAskingIsNotShown()
+{
+    fake_->capabilities << QStringLiteral("sound");
+    DesktopAlerts alerts;
+    alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
+    alerts.withdraw(1);
+    alerts.alert(alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute"), true));
+    alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now"), true));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+    QTest::qWait(200);
+    QCOMPARE(fake_->notified.size(), std::size_t{1});
+    QCOMPARE(fake_->notified.front().summary, QStringLiteral("(307) Benediction for Bo: recast now"));
+    QCOMPARE(fake_->notified.front().hints.value(QStringLiteral("sound-name")).toString(),
+             QStringLiteral("alarm-clock-elapsed"));
 }
 
 void DesktopAlertsTest::noServerIsUnavailableAtOnce()
@@ -324,14 +375,16 @@ void DesktopAlertsTest::noServerIsUnavailableAtOnce()
     stopServing();
     DesktopAlerts alerts;
     QSignalSpy unavailable(&alerts, &DesktopAlerts::unavailable);
-    alerts.setSound(true);
     QSignalSpy beeped(&alerts, &DesktopAlerts::beeped);
 
-    alerts.alert(alertOf(6, AlertKind::End, QStringLiteral("(1619) Faith Shield: recast now")));
+    alerts.alert(alertOf(6, AlertKind::End, QStringLiteral("(1619) Faith Shield: recast now"), true));
     // Before alert returns, so that the window can show this very alert itself.
     QCOMPARE(unavailable.count(), 1);
     QCOMPARE(beeped.count(), 1);
-    alerts.alert(alertOf(6, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended")));
+    // A timer tracked without sound stays silent here too.
+    alerts.alert(alertOf(10, AlertKind::End, QStringLiteral("(307) Benediction: recast now")));
+    QCOMPARE(beeped.count(), 1);
+    alerts.alert(alertOf(6, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended"), true));
     QCOMPARE(unavailable.count(), 1);
     QCOMPARE(beeped.count(), 2);
     QTest::qWait(200);
@@ -400,8 +453,7 @@ private slots:
         alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction: recast in 1 minute")));
         QCOMPARE(unavailable.count(), 1);
         QCOMPARE(beeped.count(), 0);
-        alerts.setSound(true);
-        alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction: recast now")));
+        alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction: recast now"), true));
         alerts.withdraw(1);
         QCOMPARE(unavailable.count(), 1);
         QCOMPARE(beeped.count(), 1);

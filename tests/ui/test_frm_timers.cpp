@@ -14,6 +14,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +131,8 @@ private slots:
     void entryContextMenuTracks();
     void closingTheMainWindowEndsTheProgram();
     void typedLabelIsText();
+    void soundIsTheTimersChoice();
+    void soundBoxInTrack();
 
 private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
     QTemporaryDir state_;
@@ -572,6 +576,74 @@ void TestFrmTimers::closingTheMainWindowEndsTheProgram()
     QApplication::exec();
     QVERIFY(!timedOut);
     QCOMPARE(last.count(), 1);
+}
+
+// Each tracked timer keeps its own sound choice: in its alerts, and across a restart.
+void TestFrmTimers::soundIsTheTimersChoice()
+{
+    {
+        Keeper first(statePath());
+        TrackRequest loud = benedictionForAnn();
+        loud.sound = true;
+        TrackRequest quiet = benedictionForAnn();
+        quiet.label = QStringLiteral("Bo");
+        QCOMPARE(first.keeper->track(loud).size(), 2);
+        QCOMPARE(first.keeper->track(quiet).size(), 2);
+        first.runTo(kStart + 1160s);
+        QCOMPARE(first.sink.alerts.size(), 4);
+        for (const TimerAlert& alert : first.sink.alerts) {
+            QCOMPARE(alert.sound, alert.title.endsWith(QLatin1String("Ann")));
+        }
+    }
+    Keeper second(statePath());
+    QCOMPARE(second.keeper->timers().timers().size(), std::size_t{4});
+    second.now = kStart + 1160s;
+    second.runTo(kStart + 2320s);
+    QCOMPARE(second.sink.alerts.size(), 4);
+    for (const TimerAlert& alert : second.sink.alerts) {
+        QVERIFY2(alert.sound == alert.title.endsWith(QLatin1String("Ann")), qPrintable(alert.sentence));
+    }
+}
+
+void TestFrmTimers::soundBoxInTrack()
+{
+    QWidget host;
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    frmTrack track(benedictionForAnn(), &host);
+    track.show();
+    QVERIFY(QTest::qWaitForWindowActive(&track));
+    auto* sound = child<QCheckBox>(&track, "chkSound");
+    QVERIFY(sound != nullptr);
+    QCOMPARE(sound->text().remove(QLatin1Char('&')), QStringLiteral("Play a sound"));
+    QCOMPARE(sound->accessibleName(), QStringLiteral("Play a sound"));
+    QVERIFY2(!sound->isChecked(), "off unless asked for");
+    QVERIFY(!track.request().sound);
+
+    // Its access key is its own in the window.
+    QStringList keys;
+    const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    for (QWidget* widget : track.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        }
+        const QRegularExpressionMatch match = mnemonic.match(text);
+        if (match.hasMatch()) {
+            keys << match.captured(1).toLower();
+        }
+    }
+    QCOMPARE(keys.count(QStringLiteral("s")), 1);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+
+    // A check box's access key clicks it after a short press animation.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(sound->isChecked());
+    QVERIFY(track.request().sound);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!track.request().sound);
 }
 
 QTEST_MAIN(TestFrmTimers)

@@ -68,12 +68,14 @@ private slots:
     void notAPlainFile();
     void labelsAreCleaned_data();
     void labelsAreCleaned();
+    void soundField_data();
+    void soundField();
 };
 
 void TestTimerStore::roundTrip()
 {
     TimerList timers;
-    TimerSpec recast{11, "Ann \u00e9\u2603 \U0001F9D9", TimerKind::Recast, 1160, 2, 60};
+    TimerSpec recast{11, "Ann \u00e9\u2603 \U0001F9D9", TimerKind::Recast, 1160, 2, 60, true};
     TimerSpec all{43, "", TimerKind::AllCasts, 6, 1, 0};
     TimerSpec longest{5, "x", TimerKind::AllCasts, velmora::ui::kLongestTimerSeconds, 1, 60};
     const auto first = timers.add(recast, kStart);
@@ -90,6 +92,8 @@ void TestTimerStore::roundTrip()
     for (std::size_t i = 0; i < loaded.timers.size(); ++i) {
         QVERIFY2(loaded.timers[i] == timers.timers()[i], qPrintable(QString::number(i)));
     }
+    QVERIFY(loaded.timers[0].spec.sound);
+    QVERIFY(!loaded.timers[1].spec.sound);
     QCOMPARE(loaded.timers[1].state, TimerState::Ended);
     QCOMPARE(loaded.timers[2].state, TimerState::Cancelled);
 }
@@ -159,6 +163,10 @@ void TestTimerStore::damagedFiles_data()
     QTest::newRow("unknown kind -> left out")      << with("kind", "forever")           << false << 0 << 1;
     QTest::newRow("label a list -> left out")      << with("label", QJsonArray{"Ann"})  << false << 0 << 1;
     QTest::newRow("warned a number -> left out")   << with("warned", 1)                 << false << 0 << 1;
+    QTest::newRow("sound a number -> left out")    << with("sound", 1)                  << false << 0 << 1;
+    QTest::newRow("sound as text -> left out")     << with("sound", "true")             << false << 0 << 1;
+    QTest::newRow("sound null -> left out")
+        << fileWith({}).replace("\"warned\"", "\"sound\": null, \"warned\"")           << false << 0 << 1;
     QTest::newRow("id 0 -> left out")              << with("id", 0)                     << false << 0 << 1;
     QTest::newRow("a timer that is a number -> left out")
         << QByteArray(R"({"format":1,"timers":[7]})")                                   << false << 0 << 1;
@@ -237,6 +245,33 @@ void TestTimerStore::labelsAreCleaned()
     const LoadedTimers loaded = timersFromJson(fileWith(QJsonObject{{"label", label}}));
     QCOMPARE(loaded.timers.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(loaded.timers.front().spec.label), expected);
+}
+
+// The sound is the timer's own choice; a file written before there was a choice
+// has no "sound", and its timers stay silent as they were.
+void TestTimerStore::soundField_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("no sound field (an older file) -> silent") << fileWith({}) << false;
+    QTest::newRow("sound false -> silent") << fileWith(QJsonObject{{"sound", false}}) << false;
+    QTest::newRow("sound true -> sound") << fileWith(QJsonObject{{"sound", true}}) << true;
+}
+
+void TestTimerStore::soundField()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, sound);
+    const LoadedTimers loaded = timersFromJson(file);
+    QVERIFY(!loaded.unreadable);
+    QCOMPARE(loaded.timers.size(), std::size_t{1});
+    QCOMPARE(loaded.timers.front().spec.sound, sound);
+    // Written again, the choice is kept.
+    TimerList timers;
+    QVERIFY(timers.restore(loaded.timers.front()));
+    const QJsonObject written =
+        QJsonDocument::fromJson(timersToJson(timers)).object().value("timers").toArray().at(0).toObject();
+    QCOMPARE(written.value("sound"), QJsonValue(sound));
 }
 
 QTEST_APPLESS_MAIN(TestTimerStore)

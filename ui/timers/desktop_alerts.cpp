@@ -1,5 +1,7 @@
 #include "ui/timers/desktop_alerts.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -66,10 +68,10 @@ void DesktopAlerts::alert(const TimerAlert& alert)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const bool served = bus.isConnected() && !nobodyServes(bus);
-    if (sound_ && !(served && serverPlaysSound_)) {
-        ringBell();
-    }
     if (!served) {
+        if (alert.sound) {
+            ringBell();
+        }
         becomeUnavailable();
         return;
     }
@@ -80,18 +82,33 @@ void DesktopAlerts::alert(const TimerAlert& alert)
         closeNotification(previous.value());
         shown_.erase(previous);
     }
+    if (alert.sound && !capabilitiesKnown_) {
+        awaitingCapabilities_.append({alert, generation});
+        askCapabilities();
+        return;
+    }
+    notify(alert, generation);
+}
 
+void DesktopAlerts::notify(const TimerAlert& alert, quint64 generation)
+{
+    const bool serverSound = alert.sound && serverPlaysSound_;
+    if (alert.sound && !serverSound) {
+        ringBell();
+    }
+    const quint64 timerId = alert.timerId;
     const bool end = alert.kind == AlertKind::End;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(end ? kCritical : kNormal));
     hints.insert(QStringLiteral("desktop-entry"), QLatin1String(program::kDesktopId));
-    if (sound_ && serverPlaysSound_) {
+    if (serverSound) {
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
     }
     QDBusMessage notify = call(QStringLiteral("Notify"));
     notify << QLatin1String(program::kTitle) << quint32{0} << QLatin1String(program::kDesktopId)
            << alert.sentence << QString() << QStringList() << hints << kServerDefault;
 
+    QDBusConnection bus = QDBusConnection::sessionBus();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, timerId, generation](QDBusPendingCallWatcher* finished) {
@@ -120,29 +137,29 @@ void DesktopAlerts::withdraw(quint64 timerId)
     }
 }
 
-void DesktopAlerts::setSound(bool on)
-{
-    sound_ = on;
-    if (on) {
-        askCapabilities();
-    }
-}
-
-// Whether the server plays the sounds that notifications name: asked when the sound
-// is switched on, so that an alert neither rings the bell over the server's sound
-// nor stays silent.
+// Whether the server plays the sounds that notifications name, asked once. The
+// alerts that wait for the answer then go out, but for those withdrawn or replaced
+// in the meantime; a server that cannot answer plays no sound, and its failure
+// shows at the notification.
 void DesktopAlerts::askCapabilities()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (capabilitiesAsked_) {
         return;
     }
+    capabilitiesAsked_ = true;
     auto* watcher = new QDBusPendingCallWatcher(
-        bus.asyncCall(call(QStringLiteral("GetCapabilities")), kCallTimeoutMs), this);
+        QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("GetCapabilities")), kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QStringList> reply = *finished;
         serverPlaysSound_ = reply.isValid() && reply.value().contains(QLatin1String("sound"));
+        capabilitiesKnown_ = true;
+        const auto waiting = std::exchange(awaitingCapabilities_, {});
+        for (const auto& [alert, generation] : waiting) {
+            if (generation_.value(alert.timerId) == generation) {
+                notify(alert, generation);
+            }
+        }
     });
 }
 

@@ -20,12 +20,16 @@
 // Builds without D-Bus (Windows, macOS, the web) have no server to ask, and say
 // `unavailable` at the first alert.
 //
-// The sound is off unless switched on: the game has sounds of its own, the desktop
-// may already sound at a notification, and a screen reader user hears the sentence.
-// Switched on, each alert asks for the sound theme's "alarm-clock-elapsed" from a
-// server that plays sounds, and otherwise rings the system's bell.
+// The sound is each timer's choice, carried by each alert. An alert with sound asks
+// for the sound theme's "alarm-clock-elapsed" from a server that plays sounds, and
+// otherwise rings the system's bell (also where no server runs). Whether the server
+// plays sounds is asked at the first alert with sound; that alert, and any other
+// with sound before the answer, waits for it, so that it neither rings the bell over
+// the server's sound nor stays silent.
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QObject>
 #include <QtGlobal>
 
@@ -42,9 +46,6 @@ public:
     void alert(const TimerAlert& alert) override;
     void withdraw(quint64 timerId) override;
 
-    void setSound(bool on);
-    [[nodiscard]] bool sound() const { return sound_; }
-
 signals:
     // No notification server: the window should show and speak the alerts itself.
     void unavailable();
@@ -55,6 +56,7 @@ private:
     void becomeUnavailable();
     void ringBell();
     void closeNotification(quint32 id);
+    void notify(const TimerAlert& alert, quint64 generation);
     void askCapabilities();
 
     // The server's id of each timer's notification on screen.
@@ -62,7 +64,11 @@ private:
     // Counts each timer's alerts and withdrawals, so that the answer to a call
     // made before a newer one knows it is out of date.
     QHash<quint64, quint64> generation_;
-    bool sound_ = false;
+    // Alerts with sound waiting for the server to say whether it plays sounds, each
+    // with its timer's generation when it came.
+    QList<QPair<TimerAlert, quint64>> awaitingCapabilities_;
+    bool capabilitiesAsked_ = false;
+    bool capabilitiesKnown_ = false;
     bool serverPlaysSound_ = false;
     bool unavailable_ = false;
 };

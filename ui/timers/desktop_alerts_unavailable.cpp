@@ -1,6 +1,6 @@
 // DesktopAlerts where the program is built without D-Bus (Windows, macOS, the web):
 // there is no notification server to ask, so the window shows and speaks every
-// alert itself. The sound still rings the system's bell.
+// alert itself. An alert with sound still rings the system's bell.
 #include <QApplication>
 
 #include "ui/timers/desktop_alerts.h"
@@ -11,8 +11,7 @@ DesktopAlerts::DesktopAlerts(QObject* parent) : QObject(parent) {}
 
 void DesktopAlerts::alert(const TimerAlert& alert)
 {
-    Q_UNUSED(alert);
-    if (sound_) {
+    if (alert.sound) {
         ringBell();
     }
     becomeUnavailable();
@@ -21,11 +20,6 @@ void DesktopAlerts::alert(const TimerAlert& alert)
 void DesktopAlerts::withdraw(quint64 timerId)
 {
     Q_UNUSED(timerId);
-}
-
-void DesktopAlerts::setSound(bool on)
-{
-    sound_ = on;
 }
 
 void DesktopAlerts::ringBell()

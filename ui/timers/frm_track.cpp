@@ -87,6 +87,16 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     form->addRow(chkAllCasts);
     //: The caption of the warning before the end of all casts.
     form->addRow(tr("Warnin&g before the end:"), spnAllWarn);
+
+    // Off unless asked for: the game has sounds of its own, and the desktop may
+    // sound at a notification already.
+    //: Whether this cast's warnings and ends also sound; the ampersand marks the access key.
+    chkSound = new QCheckBox(tr("Play a &sound"), this);
+    chkSound->setObjectName(QStringLiteral("chkSound"));
+    //: What a screen reader calls the sound check box.
+    chkSound->setAccessibleName(tr("Play a sound"));
+    chkSound->setChecked(false);
+    form->addRow(chkSound);
     layout->addLayout(form);
 
     spnRecastWarn->setEnabled(chkRecast->isChecked());
@@ -116,6 +126,7 @@ TrackRequest frmTrack::request() const
     request.recastWarnMinutes = spnRecastWarn->value();
     request.allEnd = chkAllCasts->isChecked();
     request.allWarnMinutes = spnAllWarn->value();
+    request.sound = chkSound->isChecked();
     return request;
 }
 

@@ -35,6 +35,7 @@ private:
     QSpinBox* spnRecastWarn = nullptr;
     QCheckBox* chkAllCasts = nullptr;
     QSpinBox* spnAllWarn = nullptr;
+    QCheckBox* chkSound = nullptr;
 };
 
 }  // namespace velmora::ui

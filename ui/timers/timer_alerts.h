@@ -23,6 +23,8 @@ struct TimerAlert {
     QString sentence;
     // More than a second after its time: the machine was asleep or too busy.
     bool late = false;
+    // The user asked for a sound when tracking the timer.
+    bool sound = false;
 };
 
 class TimerAlerts {

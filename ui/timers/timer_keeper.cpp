@@ -39,6 +39,7 @@ std::vector<TimerSpec> timerSpecs(const TrackRequest& request)
     TimerSpec base;
     base.spellIndex = request.spellIndex;
     base.label = cleanLabel(request.label).toStdString();
+    base.sound = request.sound;
     std::vector<TimerSpec> specs;
     if (request.recast && request.perCast > 0) {
         TimerSpec recast = base;
@@ -201,6 +202,7 @@ void TimerKeeper::check()
         alert.title = TimerWords::title(timer->spec);
         alert.sentence = TimerWords::alert(*timer, event);
         alert.late = event.late > kLateAfter;
+        alert.sound = timer->spec.sound;
         lastAlert_ = alert.sentence;
         recent_ = alert;
         recentAt_ = clock_();

@@ -44,6 +44,7 @@ struct TrackRequest {
     int recastWarnMinutes = 1;
     bool allEnd = true;  // a timer for the end of all casts
     int allWarnMinutes = 1;
+    bool sound = false;  // the timers' alerts ask for a sound
 };
 
 // The timers a request gives: a recast timer when more than one cast ends before

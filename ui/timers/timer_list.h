@@ -52,6 +52,7 @@ struct TimerSpec {
     long long period = 0;      // seconds from one end to the next (the start to the first)
     int ends = 1;              // how many ends; 1 for an all-casts timer
     long long warnBefore = 0;  // seconds before each end; 0 for none
+    bool sound = false;        // its warnings and ends ask for a sound
 
     friend bool operator==(const TimerSpec&, const TimerSpec&) = default;
 };

@@ -61,10 +61,12 @@ std::optional<Timer> timerFrom(const QJsonObject& object)
     const auto end = whole(object.value(QLatin1String("end")), 1, 2147483647);
     const QJsonValue label = object.value(QLatin1String("label"));
     const QJsonValue warned = object.value(QLatin1String("warned"));
+    // Files from before the sound was a choice have no "sound": those timers are silent.
+    const QJsonValue sound = object.value(QLatin1String("sound"));
     const QString kind = object.value(QLatin1String("kind")).toString();
     const QString state = object.value(QLatin1String("state")).toString();
     if (!id || !spell || !period || !ends || !warn || !started || !end || !label.isString()
-        || !warned.isBool()) {
+        || !warned.isBool() || !(sound.isUndefined() || sound.isBool())) {
         return std::nullopt;
     }
     Timer timer;
@@ -74,6 +76,7 @@ std::optional<Timer> timerFrom(const QJsonObject& object)
     timer.spec.period = *period;
     timer.spec.ends = static_cast<int>(*ends);
     timer.spec.warnBefore = *warn;
+    timer.spec.sound = sound.toBool(false);
     timer.started = TimerTime{std::chrono::milliseconds(*started)};
     timer.end = static_cast<int>(*end);
     timer.warned = warned.toBool();
@@ -128,6 +131,7 @@ QByteArray timersToJson(const TimerList& timers)
         object.insert(QLatin1String("period"), static_cast<qint64>(timer.spec.period));
         object.insert(QLatin1String("ends"), timer.spec.ends);
         object.insert(QLatin1String("warn"), static_cast<qint64>(timer.spec.warnBefore));
+        object.insert(QLatin1String("sound"), timer.spec.sound);
         object.insert(QLatin1String("started"),
                       static_cast<qint64>(timer.started.time_since_epoch().count()));
         object.insert(QLatin1String("end"), timer.end);
