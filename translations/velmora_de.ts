@@ -905,5 +905,15 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <extracomment>The button that closes the window without starting a timer (Esc).</extracomment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Play a &amp;sound</source>
+        <extracomment>Whether this cast&apos;s warnings and ends also sound; the ampersand marks the access key.</extracomment>
+        <translation>&amp;Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Play a sound</source>
+        <extracomment>What a screen reader calls the sound check box.</extracomment>
+        <translation>Ton abspielen</translation>
+    </message>
 </context>
 </TS>
