@@ -325,8 +325,10 @@ void DesktopAlertsTest::soundIsEachAlertsOwn()
 {
     fake_->capabilities << QStringLiteral("sound");
     DesktopAlerts alerts;
-    alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
-    alerts.alert(alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
+    alerts.alert(alertOf(1, AlertKind::Warning,
+                         QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
+    alerts.alert(
+        alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
     alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
     alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
@@ -343,7 +345,8 @@ void DesktopAlertsTest::soundIsEachAlertsOwn()
     DesktopAlerts silentServer;
     QSignalSpy beeped(&silentServer, &DesktopAlerts::beeped);
     silentServer.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
-    silentServer.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
+    silentServer.alert(
+        alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
     silentServer.alert(alertOf(3, AlertKind::End, QStringLiteral("(307) Benediction for Cy: recast now")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
     QCOMPARE(beeped.count(), 1);
@@ -358,9 +361,11 @@ void DesktopAlertsTest::withdrawnWhileAskingIsNotShown()
 {
     fake_->capabilities << QStringLiteral("sound");
     DesktopAlerts alerts;
-    alerts.alert(alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
+    alerts.alert(alertOf(1, AlertKind::Warning,
+                         QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
     alerts.withdraw(1);
-    alerts.alert(alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute"), true));
+    alerts.alert(
+        alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute"), true));
     alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now"), true));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
     QTest::qWait(200);

@@ -166,7 +166,7 @@ void TestTimerStore::damagedFiles_data()
     QTest::newRow("sound a number -> left out")    << with("sound", 1)                  << false << 0 << 1;
     QTest::newRow("sound as text -> left out")     << with("sound", "true")             << false << 0 << 1;
     QTest::newRow("sound null -> left out")
-        << fileWith({}).replace("\"warned\"", "\"sound\": null, \"warned\"")           << false << 0 << 1;
+        << fileWith({}).replace(R"("warned")", R"("sound": null, "warned")")           << false << 0 << 1;
     QTest::newRow("id 0 -> left out")              << with("id", 0)                     << false << 0 << 1;
     QTest::newRow("a timer that is a number -> left out")
         << QByteArray(R"({"format":1,"timers":[7]})")                                   << false << 0 << 1;

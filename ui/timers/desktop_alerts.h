@@ -29,8 +29,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QPair>
 #include <QObject>
+#include <QPair>
 #include <QtGlobal>
 
 #include "ui/timers/timer_alerts.h"
