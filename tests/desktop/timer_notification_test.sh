@@ -206,7 +206,10 @@ hears_matching "$label_field"
 type_text Ann
 press Return
 tracked=$(date +%s.%N)
-# The user goes back to the game at once.
+# The focus comes back to Casts, and Orca reads it ("Casts text.", "2."): let it
+# finish before the user goes back to the game, or a slow build's reading of it
+# would be counted as said while the game had the focus.
+poll_until 5 heard_exactly "2." || true
 xdotool windowactivate --sync "$game_window"
 step "the game client has the focus; the cast runs out"
 
