@@ -381,7 +381,7 @@ void TestFrmTimers::keptForTheNextStart()
     Keeper second(statePath());
     second.now = kStart + 2300s;
     QCOMPARE(second.keeper->timers().timers().size(), std::size_t{2});
-    QCOMPARE(second.keeper->timers().find(recast)->spec.label, std::string("Ann"));
+    QCOMPARE(second.keeper->timers().find(recast)->definition.label, std::string("Ann"));
     QCOMPARE(second.keeper->notice(), QStringLiteral("2 timers kept from the last run."));
     QSignalSpy spoken(second.announcer, &Announcer::announced);
     // The recast that came meanwhile, and the warning of the next, which has begun too.
@@ -473,12 +473,12 @@ void TestFrmTimers::trackFromTheMainWindow()
     QStringList got;
     for (const auto& timer : keeper->timers().timers()) {
         QString line = QStringLiteral("%1 %2 x%3 warn %4")
-                           .arg(timer.spec.kind == TimerKind::Recast ? "recast" : "all")
-                           .arg(timer.spec.period)
-                           .arg(timer.spec.ends)
-                           .arg(timer.spec.warnBefore);
-        if (!timer.spec.label.empty()) {
-            line += QLatin1Char(' ') + QString::fromStdString(timer.spec.label);
+                           .arg(timer.definition.kind == TimerKind::Recast ? "recast" : "all")
+                           .arg(timer.definition.period)
+                           .arg(timer.definition.ends)
+                           .arg(timer.definition.warnBefore);
+        if (!timer.definition.label.empty()) {
+            line += QLatin1Char(' ') + QString::fromStdString(timer.definition.label);
         }
         got << line;
     }

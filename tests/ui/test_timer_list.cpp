@@ -8,11 +8,11 @@
 using namespace std::chrono_literals;
 using velmora::ui::AlertKind;
 using velmora::ui::Timer;
+using velmora::ui::TimerDefinition;
 using velmora::ui::TimerEvent;
 using velmora::ui::TimerId;
 using velmora::ui::TimerKind;
 using velmora::ui::TimerList;
-using velmora::ui::TimerSpec;
 using velmora::ui::TimerState;
 using velmora::ui::TimerTime;
 
@@ -22,9 +22,9 @@ namespace {
 // no rounding of the start can pass unnoticed.
 const TimerTime kStart{1798149600123ms};
 
-TimerSpec spec(TimerKind kind, long long period, int ends, long long warn, int spell = 11)
+TimerDefinition definition(TimerKind kind, long long period, int ends, long long warn, int spell = 11)
 {
-    TimerSpec s;
+    TimerDefinition s;
     s.spellIndex = spell;
     s.kind = kind;
     s.period = period;
@@ -129,7 +129,7 @@ void TestTimerList::deadlines()
     QFETCH(QStringList, expected);
 
     TimerList timers;
-    QVERIFY(timers.add(spec(static_cast<TimerKind>(kind), period, ends, warn), kStart) != 0);
+    QVERIFY(timers.add(definition(static_cast<TimerKind>(kind), period, ends, warn), kStart) != 0);
     QStringList got;
     for (const qlonglong at : checks) {
         got << described(timers.advance(kStart + std::chrono::milliseconds(at))).join(QLatin1Char(','));
@@ -140,11 +140,11 @@ void TestTimerList::deadlines()
 void TestTimerList::soonestFirst()
 {
     TimerList timers;
-    const TimerId slow = timers.add(spec(TimerKind::AllCasts, 600, 1, 0), kStart);
-    const TimerId fast = timers.add(spec(TimerKind::AllCasts, 60, 1, 0), kStart);
-    const TimerId recast = timers.add(spec(TimerKind::Recast, 300, 3, 0), kStart);
-    const TimerId same = timers.add(spec(TimerKind::AllCasts, 300, 1, 0), kStart);  // ties with recast
-    const TimerId stopped = timers.add(spec(TimerKind::AllCasts, 10, 1, 0), kStart);
+    const TimerId slow = timers.add(definition(TimerKind::AllCasts, 600, 1, 0), kStart);
+    const TimerId fast = timers.add(definition(TimerKind::AllCasts, 60, 1, 0), kStart);
+    const TimerId recast = timers.add(definition(TimerKind::Recast, 300, 3, 0), kStart);
+    const TimerId same = timers.add(definition(TimerKind::AllCasts, 300, 1, 0), kStart);  // ties with recast
+    const TimerId stopped = timers.add(definition(TimerKind::AllCasts, 10, 1, 0), kStart);
     QVERIFY(timers.cancel(stopped));
     const auto ids = [&timers] {
         QList<TimerId> list;
@@ -164,7 +164,7 @@ void TestTimerList::soonestFirst()
 void TestTimerList::cancelRestartDismiss()
 {
     TimerList timers;
-    const TimerId id = timers.add(spec(TimerKind::Recast, 100, 2, 30), kStart);
+    const TimerId id = timers.add(definition(TimerKind::Recast, 100, 2, 30), kStart);
     QVERIFY(!timers.dismiss(id));  // a running timer is cancelled first
     QVERIFY(timers.cancel(id));
     QVERIFY(!timers.cancel(id));
@@ -192,8 +192,8 @@ void TestTimerList::cancelRestartDismiss()
 void TestTimerList::nextEventIsTheSoonestWarningOrEnd()
 {
     TimerList timers;
-    (void)timers.add(spec(TimerKind::AllCasts, 600, 1, 0), kStart);
-    (void)timers.add(spec(TimerKind::AllCasts, 900, 1, 420), kStart);  // warns at 480 s
+    (void)timers.add(definition(TimerKind::AllCasts, 600, 1, 0), kStart);
+    (void)timers.add(definition(TimerKind::AllCasts, 900, 1, 420), kStart);  // warns at 480 s
     QCOMPARE(timers.nextEvent(), kStart + 480s);
     (void)timers.advance(kStart + 480s);
     QCOMPARE(timers.nextEvent(), kStart + 600s);
@@ -204,7 +204,7 @@ void TestTimerList::nextEventIsTheSoonestWarningOrEnd()
 void TestTimerList::secondsLeftRoundUp()
 {
     TimerList timers;
-    const TimerId id = timers.add(spec(TimerKind::AllCasts, 60, 1, 0), kStart);
+    const TimerId id = timers.add(definition(TimerKind::AllCasts, 60, 1, 0), kStart);
     const Timer& timer = *timers.find(id);
     QCOMPARE(timer.secondsLeft(kStart), 60LL);
     QCOMPARE(timer.secondsLeft(kStart + 1ms), 60LL);
@@ -244,7 +244,8 @@ void TestTimerList::invalidSpecsAreRefused()
     QFETCH(int, ends);
     QFETCH(qlonglong, warn);
     TimerList timers;
-    QCOMPARE(timers.add(spec(static_cast<TimerKind>(kind), period, ends, warn, spell), kStart), TimerId{0});
+    QCOMPARE(timers.add(definition(static_cast<TimerKind>(kind), period, ends, warn, spell), kStart),
+             TimerId{0});
     QVERIFY(timers.empty());
 }
 
@@ -253,7 +254,7 @@ void TestTimerList::restoreKeepsIdsApart()
     TimerList timers;
     Timer kept;
     kept.id = 41;
-    kept.spec = spec(TimerKind::AllCasts, 60, 1, 0);
+    kept.definition = definition(TimerKind::AllCasts, 60, 1, 0);
     kept.started = kStart;
     QVERIFY(timers.restore(kept));
     QVERIFY(!timers.restore(kept));  // the same id twice
@@ -264,7 +265,7 @@ void TestTimerList::restoreKeepsIdsApart()
     // The longest timer from the latest start still fits the milliseconds.
     Timer longest = kept;
     longest.id = 43;
-    longest.spec.period = velmora::ui::kLongestTimerSeconds;
+    longest.definition.period = velmora::ui::kLongestTimerSeconds;
     longest.started = TimerTime{std::chrono::milliseconds(1LL << 42)};
     QVERIFY(timers.restore(longest));
     QVERIFY(timers.find(43)->due() > longest.started);
@@ -272,7 +273,7 @@ void TestTimerList::restoreKeepsIdsApart()
     tooLate.id = 44;
     tooLate.started = TimerTime{std::chrono::milliseconds((1LL << 42) + 1)};
     QVERIFY(!timers.restore(tooLate));
-    QCOMPARE(timers.add(spec(TimerKind::AllCasts, 60, 1, 0), kStart), TimerId{44});
+    QCOMPARE(timers.add(definition(TimerKind::AllCasts, 60, 1, 0), kStart), TimerId{44});
 }
 
 QTEST_APPLESS_MAIN(TestTimerList)

@@ -22,10 +22,10 @@ using namespace std::chrono_literals;
 using velmora::ui::cleanLabel;
 using velmora::ui::LoadedTimers;
 using velmora::ui::Timer;
+using velmora::ui::TimerDefinition;
 using velmora::ui::TimerKind;
 using velmora::ui::TimerList;
 using velmora::ui::timersFromJson;
-using velmora::ui::TimerSpec;
 using velmora::ui::TimerState;
 using velmora::ui::timersToJson;
 using velmora::ui::TimerStore;
@@ -75,9 +75,9 @@ private slots:
 void TestTimerStore::roundTrip()
 {
     TimerList timers;
-    TimerSpec recast{11, "Ann \u00e9\u2603 \U0001F9D9", TimerKind::Recast, 1160, 2, 60, true};
-    TimerSpec all{43, "", TimerKind::AllCasts, 6, 1, 0};
-    TimerSpec longest{5, "x", TimerKind::AllCasts, velmora::ui::kLongestTimerSeconds, 1, 60};
+    TimerDefinition recast{11, "Ann \u00e9\u2603 \U0001F9D9", TimerKind::Recast, 1160, 2, 60, true};
+    TimerDefinition all{43, "", TimerKind::AllCasts, 6, 1, 0};
+    TimerDefinition longest{5, "x", TimerKind::AllCasts, velmora::ui::kLongestTimerSeconds, 1, 60};
     const auto first = timers.add(recast, kStart);
     (void)timers.add(all, kStart);
     const auto third = timers.add(longest, kStart);
@@ -92,8 +92,8 @@ void TestTimerStore::roundTrip()
     for (std::size_t i = 0; i < loaded.timers.size(); ++i) {
         QVERIFY2(loaded.timers[i] == timers.timers()[i], qPrintable(QString::number(i)));
     }
-    QVERIFY(loaded.timers[0].spec.sound);
-    QVERIFY(!loaded.timers[1].spec.sound);
+    QVERIFY(loaded.timers[0].definition.sound);
+    QVERIFY(!loaded.timers[1].definition.sound);
     QCOMPARE(loaded.timers[1].state, TimerState::Ended);
     QCOMPARE(loaded.timers[2].state, TimerState::Cancelled);
 }
@@ -244,7 +244,7 @@ void TestTimerStore::labelsAreCleaned()
     // And so is a label read from the state file.
     const LoadedTimers loaded = timersFromJson(fileWith(QJsonObject{{"label", label}}));
     QCOMPARE(loaded.timers.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(loaded.timers.front().spec.label), expected);
+    QCOMPARE(QString::fromStdString(loaded.timers.front().definition.label), expected);
 }
 
 // The sound is the timer's own choice; a file written before there was a choice
@@ -265,7 +265,7 @@ void TestTimerStore::soundField()
     const LoadedTimers loaded = timersFromJson(file);
     QVERIFY(!loaded.unreadable);
     QCOMPARE(loaded.timers.size(), std::size_t{1});
-    QCOMPARE(loaded.timers.front().spec.sound, sound);
+    QCOMPARE(loaded.timers.front().definition.sound, sound);
     // Written again, the choice is kept.
     TimerList timers;
     QVERIFY(timers.restore(loaded.timers.front()));

@@ -236,7 +236,7 @@ void frmTimers::cancelCurrent()
     const Timer* timer = keeper_->timers().find(id);
     if (timer != nullptr && keeper_->cancel(id)) {
         //: Said when the user cancels a timer; %1 is its name.
-        announcer_->now(tr("Cancelled: %1").arg(TimerWords::title(keeper_->timers().find(id)->spec)));
+        announcer_->now(tr("Cancelled: %1").arg(TimerWords::title(keeper_->timers().find(id)->definition)));
     }
     focusList();
 }
@@ -259,7 +259,7 @@ void frmTimers::dismissCurrent()
     if (timer == nullptr) {
         return;
     }
-    const QString title = TimerWords::title(timer->spec);
+    const QString title = TimerWords::title(timer->definition);
     if (keeper_->dismiss(id)) {
         //: Said when the user takes a timer off the list; %1 is its name.
         announcer_->now(tr("Dismissed: %1").arg(title));

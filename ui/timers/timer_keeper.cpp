@@ -34,15 +34,15 @@ long long warnSeconds(int minutes)
 
 }  // namespace
 
-std::vector<TimerSpec> timerSpecs(const TrackRequest& request)
+std::vector<TimerDefinition> timerDefinitions(const TrackRequest& request)
 {
-    TimerSpec base;
+    TimerDefinition base;
     base.spellIndex = request.spellIndex;
     base.label = cleanLabel(request.label).toStdString();
     base.sound = request.sound;
-    std::vector<TimerSpec> specs;
+    std::vector<TimerDefinition> definitions;
     if (request.recast && request.perCast > 0) {
-        TimerSpec recast = base;
+        TimerDefinition recast = base;
         recast.kind = TimerKind::Recast;
         recast.period = request.perCast;
         recast.warnBefore = warnSeconds(request.recastWarnMinutes);
@@ -50,19 +50,19 @@ std::vector<TimerSpec> timerSpecs(const TrackRequest& request)
         const long long ends = request.allCasts > 0 ? (request.allCasts - 1) / request.perCast : 1;
         recast.ends = static_cast<int>(std::min<long long>(ends, 2147483647));
         if (recast.ends > 0 && isValid(recast)) {
-            specs.push_back(recast);
+            definitions.push_back(recast);
         }
     }
     if (request.allEnd && request.allCasts > 0) {
-        TimerSpec all = base;
+        TimerDefinition all = base;
         all.kind = TimerKind::AllCasts;
         all.period = request.allCasts;
         all.warnBefore = warnSeconds(request.allWarnMinutes);
         if (isValid(all)) {
-            specs.push_back(all);
+            definitions.push_back(all);
         }
     }
-    return specs;
+    return definitions;
 }
 
 TimerTime TimerKeeper::systemNow()
@@ -130,8 +130,8 @@ QList<TimerId> TimerKeeper::track(const TrackRequest& request)
 {
     QList<TimerId> ids;
     const TimerTime started = clock_();
-    for (const TimerSpec& spec : timerSpecs(request)) {
-        if (const TimerId id = timers_.add(spec, started)) {
+    for (const TimerDefinition& definition : timerDefinitions(request)) {
+        if (const TimerId id = timers_.add(definition, started)) {
             ids << id;
         }
     }
@@ -199,10 +199,10 @@ void TimerKeeper::check()
         TimerAlert alert;
         alert.timerId = event.id;
         alert.kind = event.kind;
-        alert.title = TimerWords::title(timer->spec);
+        alert.title = TimerWords::title(timer->definition);
         alert.sentence = TimerWords::alert(*timer, event);
         alert.late = event.late > kLateAfter;
-        alert.sound = timer->spec.sound;
+        alert.sound = timer->definition.sound;
         lastAlert_ = alert.sentence;
         recent_ = alert;
         recentAt_ = clock_();

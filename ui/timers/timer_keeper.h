@@ -50,7 +50,7 @@ struct TrackRequest {
 // The timers a request gives: a recast timer when more than one cast ends before
 // the last, and one for the end of all casts. With no total (no casts typed) the
 // one cast's end is tracked as a recast.
-[[nodiscard]] std::vector<TimerSpec> timerSpecs(const TrackRequest& request);
+[[nodiscard]] std::vector<TimerDefinition> timerDefinitions(const TrackRequest& request);
 
 class TimerKeeper : public QObject {
     Q_OBJECT

@@ -15,39 +15,41 @@ using std::chrono::seconds;
 // after them, still inside the range of milliseconds.
 constexpr TimerTime kLatestStart{milliseconds(1LL << 42)};
 
-bool hasWarning(const TimerSpec& spec) noexcept
+bool hasWarning(const TimerDefinition& definition) noexcept
 {
-    return spec.warnBefore > 0 && spec.warnBefore < spec.period;
+    return definition.warnBefore > 0 && definition.warnBefore < definition.period;
 }
 
 void beginEnd(Timer& timer, int end) noexcept
 {
     timer.end = end;
-    timer.warned = !hasWarning(timer.spec);
+    timer.warned = !hasWarning(timer.definition);
 }
 
 }  // namespace
 
-bool isValid(const TimerSpec& spec) noexcept
+bool isValid(const TimerDefinition& definition) noexcept
 {
-    const bool knownSpell = spec.spellIndex >= 0 && static_cast<std::size_t>(spec.spellIndex) < kSpellCount;
-    const bool kindKnown = spec.kind == TimerKind::Recast || spec.kind == TimerKind::AllCasts;
-    if (!knownSpell || !kindKnown || spec.period < 1 || spec.period > kLongestTimerSeconds || spec.ends < 1) {
+    const bool knownSpell =
+        definition.spellIndex >= 0 && static_cast<std::size_t>(definition.spellIndex) < kSpellCount;
+    const bool kindKnown = definition.kind == TimerKind::Recast || definition.kind == TimerKind::AllCasts;
+    if (!knownSpell || !kindKnown || definition.period < 1 || definition.period > kLongestTimerSeconds
+        || definition.ends < 1) {
         return false;
     }
-    const bool endsFit = spec.ends <= kLongestTimerSeconds / spec.period;
-    const bool oneEnd = spec.kind == TimerKind::Recast || spec.ends == 1;
-    return endsFit && oneEnd && spec.warnBefore >= 0 && spec.warnBefore <= kLongestTimerSeconds;
+    const bool endsFit = definition.ends <= kLongestTimerSeconds / definition.period;
+    const bool oneEnd = definition.kind == TimerKind::Recast || definition.ends == 1;
+    return endsFit && oneEnd && definition.warnBefore >= 0 && definition.warnBefore <= kLongestTimerSeconds;
 }
 
 TimerTime Timer::due() const noexcept
 {
-    return started + seconds(spec.period * end);
+    return started + seconds(definition.period * end);
 }
 
 TimerTime Timer::warningAt() const noexcept
 {
-    return due() - seconds(spec.warnBefore);
+    return due() - seconds(definition.warnBefore);
 }
 
 TimerTime Timer::nextEvent() const noexcept
@@ -61,14 +63,14 @@ long long Timer::secondsLeft(TimerTime now) const noexcept
     return left <= 0 ? 0 : (left + 999) / 1000;
 }
 
-TimerId TimerList::add(const TimerSpec& spec, TimerTime now)
+TimerId TimerList::add(const TimerDefinition& definition, TimerTime now)
 {
-    if (!isValid(spec) || now < TimerTime{} || now > kLatestStart) {
+    if (!isValid(definition) || now < TimerTime{} || now > kLatestStart) {
         return 0;
     }
     Timer timer;
     timer.id = nextId_++;
-    timer.spec = spec;
+    timer.definition = definition;
     timer.started = now;
     beginEnd(timer, 1);
     timers_.push_back(timer);
@@ -79,12 +81,13 @@ bool TimerList::restore(const Timer& timer)
 {
     const bool stateKnown = timer.state == TimerState::Running || timer.state == TimerState::Ended
                             || timer.state == TimerState::Cancelled;
-    if (timer.id == 0 || find(timer.id) != nullptr || !isValid(timer.spec) || !stateKnown || timer.end < 1
-        || timer.end > timer.spec.ends || timer.started < TimerTime{} || timer.started > kLatestStart) {
+    if (timer.id == 0 || find(timer.id) != nullptr || !isValid(timer.definition) || !stateKnown
+        || timer.end < 1 || timer.end > timer.definition.ends || timer.started < TimerTime{}
+        || timer.started > kLatestStart) {
         return false;
     }
     Timer restored = timer;
-    if (!hasWarning(restored.spec)) {
+    if (!hasWarning(restored.definition)) {
         restored.warned = true;
     }
     timers_.push_back(restored);
@@ -109,11 +112,11 @@ std::vector<TimerEvent> TimerList::advance(TimerTime now)
             }
             // The last end that has passed: after a long sleep the ones before it
             // are history, and one "recast now" says all there is to say.
-            const long long periodMs = timer.spec.period * 1000;
+            const long long periodMs = timer.definition.period * 1000;
             const long long passed = (now - timer.started).count() / periodMs;
-            const int end = static_cast<int>(std::min<long long>(passed, timer.spec.ends));
-            const TimerTime endDue = timer.started + seconds(timer.spec.period * end);
-            const bool last = end == timer.spec.ends;
+            const int end = static_cast<int>(std::min<long long>(passed, timer.definition.ends));
+            const TimerTime endDue = timer.started + seconds(timer.definition.period * end);
+            const bool last = end == timer.definition.ends;
             events.push_back({timer.id, AlertKind::End, end, endDue, now - endDue, last});
             if (last) {
                 timer.end = end;

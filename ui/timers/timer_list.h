@@ -45,7 +45,7 @@ enum class AlertKind : std::uint8_t {
 // before the year 2100.
 inline constexpr long long kLongestTimerSeconds = 9007199254740992LL;
 
-struct TimerSpec {
+struct TimerDefinition {
     int spellIndex = 0;  // the catalogue row, whose description names the timer
     std::string label;   // a target or a character, in UTF-8; may be empty
     TimerKind kind = TimerKind::AllCasts;
@@ -54,17 +54,17 @@ struct TimerSpec {
     long long warnBefore = 0;  // seconds before each end; 0 for none
     bool sound = false;        // its warnings and ends ask for a sound
 
-    friend bool operator==(const TimerSpec&, const TimerSpec&) = default;
+    friend bool operator==(const TimerDefinition&, const TimerDefinition&) = default;
 };
 
-// Whether a TimerSpec can run: a known spell, a period of 1 to kLongestTimerSeconds,
+// Whether a TimerDefinition can run: a known spell, a period of 1 to kLongestTimerSeconds,
 // ends from 1 with all of them within kLongestTimerSeconds, a warning of 0 up to the
 // longest; an all-casts timer has one end.
-[[nodiscard]] bool isValid(const TimerSpec& spec) noexcept;
+[[nodiscard]] bool isValid(const TimerDefinition& definition) noexcept;
 
 struct Timer {
     TimerId id = 0;
-    TimerSpec spec;
+    TimerDefinition definition;
     TimerTime started{};
     int end = 1;          // the end that comes next, or the last one given once it stops
     bool warned = false;  // the warning before that end is given, or there is none
@@ -93,10 +93,10 @@ struct TimerEvent {
 
 class TimerList {
 public:
-    // Starts a timer now; its id is new. Returns 0 and adds nothing for an invalid spec.
-    TimerId add(const TimerSpec& spec, TimerTime now);
+    // Starts a timer now; its id is new. Returns 0 and adds nothing for an invalid definition.
+    TimerId add(const TimerDefinition& definition, TimerTime now);
     // Takes a timer back as it was saved, id included (a later add gets a higher
-    // one). False for an invalid spec, end or time, or an id already listed.
+    // one). False for an invalid definition, end or time, or an id already listed.
     bool restore(const Timer& timer);
 
     // Everything that has come by `now`, in the order it was due; the timers move

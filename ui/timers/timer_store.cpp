@@ -71,19 +71,19 @@ std::optional<Timer> timerFrom(const QJsonObject& object)
     }
     Timer timer;
     timer.id = static_cast<TimerId>(*id);
-    timer.spec.spellIndex = static_cast<int>(*spell);
-    timer.spec.label = cleanLabel(label.toString()).toStdString();
-    timer.spec.period = *period;
-    timer.spec.ends = static_cast<int>(*ends);
-    timer.spec.warnBefore = *warn;
-    timer.spec.sound = sound.toBool(false);
+    timer.definition.spellIndex = static_cast<int>(*spell);
+    timer.definition.label = cleanLabel(label.toString()).toStdString();
+    timer.definition.period = *period;
+    timer.definition.ends = static_cast<int>(*ends);
+    timer.definition.warnBefore = *warn;
+    timer.definition.sound = sound.toBool(false);
     timer.started = TimerTime{std::chrono::milliseconds(*started)};
     timer.end = static_cast<int>(*end);
     timer.warned = warned.toBool();
     if (kind == kindName(TimerKind::Recast)) {
-        timer.spec.kind = TimerKind::Recast;
+        timer.definition.kind = TimerKind::Recast;
     } else if (kind == kindName(TimerKind::AllCasts)) {
-        timer.spec.kind = TimerKind::AllCasts;
+        timer.definition.kind = TimerKind::AllCasts;
     } else {
         return std::nullopt;
     }
@@ -125,13 +125,13 @@ QByteArray timersToJson(const TimerList& timers)
     for (const Timer& timer : timers.timers()) {
         QJsonObject object;
         object.insert(QLatin1String("id"), static_cast<qint64>(timer.id));
-        object.insert(QLatin1String("spell"), timer.spec.spellIndex);
-        object.insert(QLatin1String("label"), QString::fromStdString(timer.spec.label));
-        object.insert(QLatin1String("kind"), kindName(timer.spec.kind));
-        object.insert(QLatin1String("period"), static_cast<qint64>(timer.spec.period));
-        object.insert(QLatin1String("ends"), timer.spec.ends);
-        object.insert(QLatin1String("warn"), static_cast<qint64>(timer.spec.warnBefore));
-        object.insert(QLatin1String("sound"), timer.spec.sound);
+        object.insert(QLatin1String("spell"), timer.definition.spellIndex);
+        object.insert(QLatin1String("label"), QString::fromStdString(timer.definition.label));
+        object.insert(QLatin1String("kind"), kindName(timer.definition.kind));
+        object.insert(QLatin1String("period"), static_cast<qint64>(timer.definition.period));
+        object.insert(QLatin1String("ends"), timer.definition.ends);
+        object.insert(QLatin1String("warn"), static_cast<qint64>(timer.definition.warnBefore));
+        object.insert(QLatin1String("sound"), timer.definition.sound);
         object.insert(QLatin1String("started"),
                       static_cast<qint64>(timer.started.time_since_epoch().count()));
         object.insert(QLatin1String("end"), timer.end);

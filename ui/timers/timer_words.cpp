@@ -7,22 +7,22 @@
 namespace velmora::ui {
 namespace {
 
-QString description(const TimerSpec& spec)
+QString description(const TimerDefinition& definition)
 {
-    const std::string_view text = spellRule(spec.spellIndex).description;
+    const std::string_view text = spellRule(definition.spellIndex).description;
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-QString TimerWords::title(const TimerSpec& spec)
+QString TimerWords::title(const TimerDefinition& definition)
 {
-    if (spec.label.empty()) {
-        return description(spec);
+    if (definition.label.empty()) {
+        return description(definition);
     }
     //: A timer's name: the spell's description (%1) and the label the user gave
     //: it, a target or a character (%2): "(307) Benediction for Ann".
-    return tr("%1 for %2").arg(description(spec), QString::fromStdString(spec.label));
+    return tr("%1 for %2").arg(description(definition), QString::fromStdString(definition.label));
 }
 
 QString TimerWords::duration(long long seconds)
@@ -62,12 +62,12 @@ QString TimerWords::clock(long long seconds)
 
 QString TimerWords::alert(const Timer& timer, const TimerEvent& event)
 {
-    const QString name = title(timer.spec);
-    const bool recast = timer.spec.kind == TimerKind::Recast;
+    const QString name = title(timer.definition);
+    const bool recast = timer.definition.kind == TimerKind::Recast;
     QString sentence;
     if (event.kind == AlertKind::Warning) {
         // What is really left, which is less than the warning's minutes when it comes late.
-        const long long leftMs = timer.spec.warnBefore * 1000 - event.late.count();
+        const long long leftMs = timer.definition.warnBefore * 1000 - event.late.count();
         const QString left = duration(leftMs <= 0 ? 0 : (leftMs + 999) / 1000);
         //: A warning before a cast ends: the timer's name (%1), the time left in words (%2).
         sentence = recast ? tr("%1: recast in %2").arg(name, left)
@@ -89,8 +89,8 @@ QString TimerWords::alert(const Timer& timer, const TimerEvent& event)
 
 QString TimerWords::row(const Timer& timer, TimerTime now, bool spoken)
 {
-    QString name = title(timer.spec);
-    const bool recast = timer.spec.kind == TimerKind::Recast;
+    QString name = title(timer.definition);
+    const bool recast = timer.definition.kind == TimerKind::Recast;
     const long long left = timer.secondsLeft(now);
     const QString leftText = spoken ? duration(left) : clock(left);
     switch (timer.state) {
@@ -100,13 +100,13 @@ QString TimerWords::row(const Timer& timer, TimerTime now, bool spoken)
         return recast ? tr("%1: recast %2 of %3 in %4")
                             .arg(name)
                             .arg(timer.end)
-                            .arg(timer.spec.ends)
+                            .arg(timer.definition.ends)
                             .arg(leftText)
                       //: A running timer for the end of all casts: its name (%1), the time left (%2).
                       : tr("%1: all casts end in %2").arg(name, leftText);
     case TimerState::Ended:
         //: An ended recast timer, listed until dismissed: name (%1), its last recast (%2 of %3).
-        return recast ? tr("%1: recast now (%2 of %3)").arg(name).arg(timer.end).arg(timer.spec.ends)
+        return recast ? tr("%1: recast now (%2 of %3)").arg(name).arg(timer.end).arg(timer.definition.ends)
                       : tr("%1: all casts ended").arg(name);
     case TimerState::Cancelled:
         //: A timer the user cancelled, listed until dismissed; %1 is its name.

@@ -15,7 +15,7 @@ class TimerWords {
 
 public:
     // "(307) Benediction", or "(307) Benediction for Ann" with a label.
-    [[nodiscard]] static QString title(const TimerSpec& spec);
+    [[nodiscard]] static QString title(const TimerDefinition& definition);
     // "1 hour 2 minutes 5 seconds"; the parts that are 0 left out; "0 seconds".
     [[nodiscard]] static QString duration(long long seconds);
     // "19:20", "1:02:05": for the eye, in the list.
