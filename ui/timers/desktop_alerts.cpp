@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -171,21 +170,6 @@ void DesktopAlerts::closeNotification(quint32 id)
     QDBusMessage close = call(QStringLiteral("CloseNotification"));
     close << id;
     QDBusConnection::sessionBus().asyncCall(close, kCallTimeoutMs);
-}
-
-void DesktopAlerts::ringBell()
-{
-    QApplication::beep();
-    emit beeped();
-}
-
-void DesktopAlerts::becomeUnavailable()
-{
-    if (unavailable_) {
-        return;
-    }
-    unavailable_ = true;
-    emit unavailable();
 }
 
 }  // namespace velmora::ui

@@ -1,7 +1,6 @@
 // DesktopAlerts where the program is built without D-Bus (Windows, macOS, the web):
 // there is no notification server to ask, so the window shows and speaks every
 // alert itself. An alert with sound still rings the system's bell.
-#include <QApplication>
 
 #include "ui/timers/desktop_alerts.h"
 
@@ -20,21 +19,6 @@ void DesktopAlerts::alert(const TimerAlert& alert)
 void DesktopAlerts::withdraw(quint64 timerId)
 {
     Q_UNUSED(timerId);
-}
-
-void DesktopAlerts::ringBell()
-{
-    QApplication::beep();
-    emit beeped();
-}
-
-void DesktopAlerts::becomeUnavailable()
-{
-    if (unavailable_) {
-        return;
-    }
-    unavailable_ = true;
-    emit unavailable();
 }
 
 }  // namespace velmora::ui
