@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "ui/frm_spell.h"
-#include "ui/language.h"
-#include "ui/qt_command_line.h"
+#include "ui/language/language.h"
+#include "ui/windows/frm_spell.h"
+#include "ui/windows/qt_command_line.h"
 #include "velmora/version.h"
 
 int main(int argc, char* argv[])

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "ui/frm_spell.h"
+#include "ui/windows/frm_spell.h"
 
 namespace {
 

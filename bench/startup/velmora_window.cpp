@@ -17,8 +17,8 @@
 #include <QLocale>
 
 #include "bench/startup/first_paint_probe.h"
-#include "ui/frm_spell.h"
-#include "ui/language.h"
+#include "ui/language/language.h"
+#include "ui/windows/frm_spell.h"
 #include "velmora/version.h"
 
 namespace {

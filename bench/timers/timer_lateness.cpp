@@ -26,7 +26,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/announcer.h"
+#include "ui/speech/announcer.h"
 #include "ui/timers/timer_keeper.h"
 
 using namespace std::chrono_literals;

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/announcer.h"
+#include "ui/speech/announcer.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/timer_keeper.h"
 

@@ -6,8 +6,8 @@
 #include <QLocale>
 
 #include "tests/ui/dark_palette.h"
-#include "ui/frm_spell.h"
-#include "ui/language.h"
+#include "ui/language/language.h"
+#include "ui/windows/frm_spell.h"
 #include "velmora/version.h"
 
 // As ui/main.cpp, with the palette set before the window is made.

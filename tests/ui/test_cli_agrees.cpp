@@ -8,8 +8,8 @@
 
 #include "core/catalogue.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_spell.h"
-#include "ui/spell_menu.h"
+#include "ui/windows/frm_spell.h"
+#include "ui/windows/spell_menu.h"
 
 using velmora::test::child;
 using velmora::test::fieldTexts;

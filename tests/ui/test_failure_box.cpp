@@ -18,9 +18,9 @@
 #include <QTest>
 
 #include "tests/ui/window_lookup.h"
-#include "ui/failure_box.h"
-#include "ui/frm_about.h"
-#include "ui/frm_spell.h"
+#include "ui/windows/failure_box.h"
+#include "ui/windows/frm_about.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
 using velmora::ui::frmAbout;

@@ -19,8 +19,8 @@
 #include "tests/ui/dark_palette.h"
 #include "tests/ui/row_mismatch.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_about.h"
-#include "ui/frm_spell.h"
+#include "ui/windows/frm_about.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
 using velmora::test::fieldTexts;

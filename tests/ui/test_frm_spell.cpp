@@ -23,7 +23,7 @@
 #include "tests/ui/expected_menu.h"
 #include "tests/ui/row_mismatch.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_spell.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::accessibleName;
 using velmora::test::child;

@@ -17,7 +17,7 @@
 
 #include "tests/ui/test_frm_spell.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_spell.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
 using velmora::test::fieldTexts;

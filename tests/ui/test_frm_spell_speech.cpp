@@ -17,10 +17,10 @@
 #include <QTest>
 
 #include "tests/ui/window_lookup.h"
-#include "ui/announcer.h"
-#include "ui/frm_about.h"
-#include "ui/frm_spell.h"
-#include "ui/speech_events.h"
+#include "ui/speech/announcer.h"
+#include "ui/speech/speech_events.h"
+#include "ui/windows/frm_about.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
 using velmora::ui::Announcer;

@@ -21,11 +21,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/announcer.h"
-#include "ui/frm_spell.h"
+#include "ui/speech/announcer.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/frm_track.h"
 #include "ui/timers/timer_keeper.h"
+#include "ui/windows/frm_spell.h"
 #include "window_lookup.h"
 
 using namespace std::chrono_literals;

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "ui/locale_separator.h"
+#include "ui/language/locale_separator.h"
 
 class TestLocaleSeparator : public QObject {
     Q_OBJECT

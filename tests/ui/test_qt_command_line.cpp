@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/qt_command_line.h"
+#include "ui/windows/qt_command_line.h"
 
 class TestQtCommandLine : public QObject {
     Q_OBJECT

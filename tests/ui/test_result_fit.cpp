@@ -31,13 +31,13 @@
 #include "core/failure.h"
 #include "tests/ui/expected_menu.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_spell.h"
-#include "ui/language.h"
-#include "ui/locale_separator.h"
-#include "ui/number_elision.h"
-#include "ui/result_label.h"
-#include "ui/twips.h"
-#include "ui/window_font.h"
+#include "ui/language/language.h"
+#include "ui/language/locale_separator.h"
+#include "ui/numbers/number_elision.h"
+#include "ui/numbers/result_label.h"
+#include "ui/numbers/twips.h"
+#include "ui/numbers/window_font.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::accessibleName;
 using velmora::test::child;

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ui/result_sentence.h"
+#include "ui/speech/result_sentence.h"
 
 using velmora::ui::resultSentence;
 using velmora::ui::ShownResults;

@@ -12,7 +12,7 @@
 #include "core/catalogue.h"
 #include "tests/ui/expected_menu.h"
 #include "tests/ui/expected_menu_rows.h"
-#include "ui/spell_menu.h"
+#include "ui/windows/spell_menu.h"
 
 class TestSpellMenu : public QObject {
     Q_OBJECT

@@ -22,10 +22,10 @@
 #include <QTranslator>
 
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_about.h"
-#include "ui/frm_spell.h"
-#include "ui/language.h"
-#include "ui/qt_texts.h"
+#include "ui/language/language.h"
+#include "ui/language/qt_texts.h"
+#include "ui/windows/frm_about.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::accessibleName;
 using velmora::test::child;

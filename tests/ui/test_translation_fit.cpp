@@ -15,9 +15,9 @@
 
 #include "tests/ui/test_translation.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_about.h"
-#include "ui/frm_spell.h"
-#include "ui/language.h"
+#include "ui/language/language.h"
+#include "ui/windows/frm_about.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
 using velmora::ui::frmAbout;

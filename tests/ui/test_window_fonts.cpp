@@ -17,8 +17,8 @@
 #include <QToolTip>
 
 #include "tests/ui/window_lookup.h"
-#include "ui/frm_spell.h"
-#include "ui/window_font.h"
+#include "ui/numbers/window_font.h"
+#include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
 using velmora::ui::frmSpell;

@@ -1,4 +1,7 @@
 #pragma once
+// ui/platform/: what differs per windowing system, behind one small interface: where
+// a window goes and what size it gets, the task bar and keyboard hints.
+//
 // What a window asks of the windowing system beyond what Qt asks for it: to stay
 // out of the task bar, and to take the keyboard when it is shown. Each windowing
 // system that needs such a word has an implementation of WindowHints next to this

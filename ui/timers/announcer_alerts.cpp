@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/announcer.h"
+#include "ui/speech/announcer.h"
 
 namespace velmora::ui {
 

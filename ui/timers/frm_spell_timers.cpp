@@ -9,12 +9,12 @@
 #include "core/catalogue.h"
 #include "core/failure.h"
 #include "core/timer_seconds.h"
-#include "ui/announcer.h"
-#include "ui/frm_spell.h"
+#include "ui/speech/announcer.h"
 #include "ui/timers/desktop_alerts.h"
 #include "ui/timers/frm_track.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
+#include "ui/windows/frm_spell.h"
 
 namespace velmora::ui {
 

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/announcer.h"
+#include "ui/numbers/window_font.h"
+#include "ui/speech/announcer.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
 #include "ui/timers/timers_model.h"
-#include "ui/window_font.h"
 
 namespace velmora::ui {
 

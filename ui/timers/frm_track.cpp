@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue.h"
+#include "ui/numbers/window_font.h"
 #include "ui/timers/timer_store.h"
 #include "ui/timers/timer_words.h"
-#include "ui/window_font.h"
 
 namespace velmora::ui {
 namespace {

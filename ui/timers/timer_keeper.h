@@ -1,4 +1,7 @@
 #pragma once
+// ui/timers/: tracking casts: the timers as data, the keeper that runs them, their
+// state file and alerts, the Timers and Track a Cast windows.
+//
 // Runs the tracked timers for the main window: starts them, gives their warnings
 // and ends to every alert sink at their time, keeps them in the state file while
 // one runs, and owns the Timers window.

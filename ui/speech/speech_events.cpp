@@ -1,0 +1,68 @@
+#include "ui/speech/speech_events.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+namespace velmora::ui {
+namespace {
+
+// The field of a window whose focus event went out last, kept on the window.
+constexpr const char* kFocusSent = "velmoraFocusSent";
+
+QLineEdit* focusSentIn(const QWidget* window)
+{
+    return qobject_cast<QLineEdit*>(window->property(kFocusSent).value<QPointer<QObject>>().data());
+}
+
+void forward(QAccessibleEvent* event);
+
+void filterUpdate(QAccessibleEvent* event)
+{
+    if (reachesScreenReader(*event)) {
+        forward(event);
+    }
+}
+
+// With a handler installed Qt hands every event to it instead of to the platform;
+// without one it hands them to the platform. So this event is handed over with the
+// handler out of the way for a moment.
+void forward(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+}  // namespace
+
+void installSpeechEvents()
+{
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+bool reachesScreenReader(const QAccessibleEvent& event)
+{
+    auto* widget = qobject_cast<QWidget*>(event.object());
+    if (widget == nullptr) {
+        return true;
+    }
+    switch (event.type()) {
+    case QAccessible::Focus:
+        if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+            widget->window()->setProperty(kFocusSent, QVariant::fromValue(QPointer<QObject>(widget)));
+        }
+        return true;
+    case QAccessible::TextSelectionChanged:
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            return field->hasFocus() && focusSentIn(field->window()) == field;
+        }
+        return true;
+    case QAccessible::ObjectHide: return widget->isWindow() || widget->window()->isVisible();
+    default: return true;
+    }
+}
+
+}  // namespace velmora::ui
