@@ -1,6 +1,6 @@
 #pragma once
 // ui/language/: the words of the windows: choosing the translation, the decimal
-// separator and Qt's own translated texts.
+// separator, Qt's own translated texts, and the core's text as Qt's strings.
 //
 // The language the windows speak.
 //

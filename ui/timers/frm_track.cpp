@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue.h"
+#include "ui/language/text_conversion.h"
 #include "ui/numbers/window_font.h"
 #include "ui/timers/timer_store.h"
 #include "ui/timers/timer_words.h"
@@ -40,8 +41,7 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     setFont(windowFont());
     auto* layout = new QVBoxLayout(this);
 
-    const std::string_view description = spellRule(request.spellIndex).description;
-    const QString spell = QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()));
+    const QString spell = fromUtf8(spellRule(request.spellIndex).description);
     QString cast = spell;
     if (request.perCast > 0) {
         //: The cast to track: the spell (%1) and the length of one cast in words (%2).

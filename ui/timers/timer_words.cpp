@@ -3,14 +3,14 @@
 #include <QStringList>
 
 #include "core/catalogue.h"
+#include "ui/language/text_conversion.h"
 
 namespace velmora::ui {
 namespace {
 
 QString description(const TimerDefinition& definition)
 {
-    const std::string_view text = spellRule(definition.spellIndex).description;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return fromUtf8(spellRule(definition.spellIndex).description);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/cycle.h"
 #include "core/shown_text.h"
 #include "ui/language/locale_separator.h"
+#include "ui/language/text_conversion.h"
 #include "ui/numbers/result_label.h"
 #include "ui/numbers/twips.h"
 #include "ui/numbers/window_font.h"
@@ -46,11 +47,6 @@ namespace {
 
 // The outer size, frame and title bar included.
 constexpr QSize kOuterSize = twips::size(5130, 3600);
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The catalogue writes "N/A" for a result a spell does not have; the field shows it
 // in the user's language. Every other text is a number or a spell's name.
