@@ -32,9 +32,10 @@ packages=(
   # its clock moved on by libfaketime to see day-long delays end
   tintin++ faketime
   # the core on libc++ (clang), and the page: Emscripten with Node.js's acorn, the
-  # number conversions libc++ lacks, and Debian's Chromium driven by Selenium
+  # number conversions libc++ lacks, and the browser engines driven by Selenium and
+  # WebDriver: Chromium, Firefox ESR and WebKitGTK (MiniBrowser)
   libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   # a comma-decimal locale for tests
   locales
   # desktop integration and packaging checks

@@ -9,12 +9,27 @@
 
   // The page's language: ?lang=de, else the first of the browser's languages that
   // has a translation, else English. The decimal mark follows the same language,
-  // as the window's follows its locale.
+  // as the window's follows its locale. A browser may report a POSIX locale name
+  // ("de_DE.UTF-8", "C"), which Intl refuses: it is read as the tag it names, and a
+  // tag Intl still refuses loses its last subtags until Intl takes it.
+  function validTag(reported) {
+    const name = String(reported).trim().replace(/[.@].*$/, '').replace(/_/g, '-');
+    if (name === 'C' || name === 'POSIX' || name === '') return 'en';
+    for (let parts = name.split('-'); parts.length > 0; parts.pop()) {
+      try {
+        return Intl.getCanonicalLocales(parts.join('-'))[0];
+      } catch (refused) {
+        // a shorter tag next
+      }
+    }
+    return null;
+  }
   function chooseLanguage() {
     const asked = new URLSearchParams(location.search).get('lang');
-    const wanted = asked ? [asked] : (navigator.languages || [navigator.language || 'en']);
+    const wanted = (asked ? [asked] : [...(navigator.languages || []), navigator.language])
+      .map(validTag).filter(Boolean);
     for (const tag of wanted) {
-      const primary = String(tag).toLowerCase().split(/[-_]/)[0];
+      const primary = tag.toLowerCase().split('-')[0];
       if (primary === 'en') return { language: 'en', tag };
       if (Object.prototype.hasOwnProperty.call(texts.translations, primary)) return { language: primary, tag };
     }
@@ -111,9 +126,20 @@
   let fieldToFix = null;
 
   // An entry field selects all its text when it gains the focus, so that typing
-  // replaces it; leaving Casts selects Circle Level's text, as the window does.
+  // replaces it; leaving Casts selects Circle Level's text, as the window does. A
+  // click or tap selects it all too, also in the field that has the focus already:
+  // the browser's own handling of the press would put the caret where it landed
+  // (WebKit does so even as the field gains the focus), and typing would add to
+  // the old value.
   for (const field of [txtCircle, txtCasts]) {
     field.addEventListener('focus', () => field.select());
+    field.addEventListener('mousedown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      field.focus();
+      field.select();
+    });
+    field.addEventListener('click', () => field.select());
   }
   txtCasts.addEventListener('blur', () => txtCircle.setSelectionRange(0, txtCircle.value.length));
 
@@ -126,7 +152,13 @@
   }
 
   async function chooseSpell(index) {
-    const choice = (await core).choose(index, txtCircle.value, txtCasts.value);
+    let choice;
+    try {
+      choice = (await core).choose(index, txtCircle.value, txtCasts.value);
+    } catch (error) {
+      showBroken(error);
+      return;
+    }
     if (choice.ok === '1') {
       byId('lblSpellName').textContent = choice.description;
       byId('lblMana').textContent = choice.mana;
@@ -147,6 +179,20 @@
     failure.showModal();
     byId('msgFailureOK').focus();
   }
+  // What the page cannot recover from (the core not loading, a throw in a handler)
+  // is shown in the same dialog, in the browser's own words, never swallowed.
+  function showBroken(error) {
+    document.documentElement.dataset.broken = 'true';
+    byId('msgFailureText').textContent = String(error ?? 'Error');
+    byId('msgFailureInformative').textContent = '';
+    fieldToFix = null;
+    if (failure.open) return;
+    if (typeof failure.showModal === 'function') failure.showModal();
+    else failure.setAttribute('open', '');
+    byId('msgFailureOK').focus();
+  }
+  window.addEventListener('error', (event) => showBroken(event.error || event.message));
+  window.addEventListener('unhandledrejection', (event) => showBroken(event.reason));
   // Once the message is gone the focus is in the field to fix, its text selected.
   failure.addEventListener('close', () => {
     const field = fieldToFix || txtCircle;
@@ -307,9 +353,21 @@
     }
     activate(item);
   });
-  menubar.addEventListener('mouseover', (event) => {
-    const item = event.target.closest('[role="menuitem"]');
-    if (!item || isTop(item)) return;
+  // A pointer that moves over a menu item takes the focus to it, as in the window.
+  // Only a real move counts: browsers also send a move when a menu opens or the page
+  // changes under a pointer at rest, and that pointer must not take the focus from
+  // the keyboard. The pointer's last place is kept from every event that gives it.
+  let pointerAt = null;
+  const pointerMoved = (event) => {
+    const moved = pointerAt !== null && (pointerAt.x !== event.screenX || pointerAt.y !== event.screenY);
+    pointerAt = { x: event.screenX, y: event.screenY };
+    return moved;
+  };
+  document.addEventListener('pointerdown', pointerMoved, true);
+  document.addEventListener('pointermove', (event) => {
+    if (!pointerMoved(event) || event.pointerType === 'touch') return;
+    const item = event.target.closest && event.target.closest('[role="menuitem"]');
+    if (!item || isTop(item) || !menubar.contains(item) || document.activeElement === item) return;
     item.focus();
     if (submenuOf(item)) openMenu(item);
     else {
@@ -374,7 +432,7 @@
   core.then(() => {
     document.documentElement.dataset.ready = 'true';
     performance.mark('velmora-ready');
-  });
+  }, showBroken);
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service-worker.js');

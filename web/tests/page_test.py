@@ -344,6 +344,147 @@ def test_live_region(args):
         check(held == sentence, f"the region holds {held!r}")
 
 
+def tap(driver, element, kind="mouse"):
+    """A click on the element by a mouse, or a tap by a finger on a touch screen."""
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+    device = PointerInput(interaction.POINTER_MOUSE if kind == "mouse" else interaction.POINTER_TOUCH, kind)
+    actions = ActionBuilder(driver, mouse=device)
+    actions.pointer_action.move_to(element).click()
+    actions.perform()
+
+
+def field_state(driver):
+    return driver.execute_script("const e = document.activeElement; "
+                                 "return [e.id, txtCircle.value, txtCasts.value]")
+
+
+def test_selection(args):
+    """Typing after a click or tap replaces the field's text, whichever engine: into a
+    field without the focus, into the one that has it, and into the field the focus
+    came back to after a failure; by mouse and by a finger."""
+    for kind in ["mouse", "touch"]:
+        with browser.session(args.site) as (site, driver):
+            driver.get(site.url)
+            browser.wait_ready(driver)
+            circle, casts = driver.find_element("id", "txtCircle"), driver.find_element("id", "txtCasts")
+            driver.execute_script("txtCircle.value = '17'; txtCasts.value = '10'; txtCasts.focus()")
+            for target, typed, want, what in [
+                    (circle, "45", ["txtCircle", "45", "10"], "into Circle Level from Casts"),
+                    (circle, "103", ["txtCircle", "103", "10"], "into Circle Level, which has the focus"),
+                    (casts, "4", ["txtCasts", "103", "4"], "into Casts"),
+                    (casts, "5", ["txtCasts", "103", "5"], "into Casts again")]:
+                tap(driver, target, kind)
+                keys(driver).send_keys(typed).perform()
+                check(field_state(driver) == want, f"{kind}, {what}, typed {typed}: {field_state(driver)}")
+            # After a failure the focus is back in the field to fix; a click into it
+            # selects its text all the same, and the choice then gives its results.
+            driver.execute_script("txtCasts.value = 'x'; document.querySelector('[data-index=\"2\"]').click()")
+            time.sleep(0.1)
+            tap(driver, driver.find_element("id", "msgFailureOK"), kind)
+            time.sleep(0.1)
+            check(field_state(driver)[0] == "txtCasts", f"{kind}: the focus back in Casts: {field_state(driver)}")
+            tap(driver, casts, kind)
+            keys(driver).send_keys("10").perform()
+            check(field_state(driver) == ["txtCasts", "103", "10"],
+                  f"{kind}: typed into Casts after the failure: {field_state(driver)}")
+            tap(driver, circle, kind)
+            keys(driver).send_keys("45").perform()
+            choice = driver.execute_async_script(CHOOSE_ALL, [(2, "45", "10")])[0]
+            row = calc_texts(args.calc, "45", "10", ".", [2])[2]
+            check(field_state(driver)[1] == "45" and [choice["length"], choice["total"]] ==
+                  [row["length"], row["total"]], f"{kind}: (103) at 45 with 10 casts: {choice}")
+
+
+def item_centre(driver, item_id):
+    return driver.execute_script(
+        "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+        "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", item_id)
+
+
+def test_resting_pointer(args):
+    """A mouse pointer at rest where a submenu opens takes nothing from the keyboard;
+    once it moves, the item under it takes the focus, as in the window."""
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.keys import Keys
+
+    with browser.session(args.site) as (site, driver):
+        driver.get(site.url)
+        browser.wait_ready(driver)
+        driver.execute_script("txtCircle.value = '20'; txtCasts.value = '3'")
+        # Where (120) Lesser Shroud, the fifth spell of Minor Spirit, will be.
+        keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).send_keys("1").perform()
+        x, y = item_centre(driver, driver.execute_script("return document.querySelector('[data-index=\"4\"]').id"))
+        keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE).perform()
+
+        def rest_at(x, y):
+            actions = ActionBuilder(driver)
+            actions.pointer_action.move_to_location(x, y)
+            actions.perform()
+
+        rest_at(x, y)
+        driver.find_element("id", "txtCircle").click()
+        rest_at(x, y)
+        keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).send_keys("1").perform()
+        time.sleep(0.3)  # time for the browser's own moves under a pointer at rest
+        check(active(driver)[0] == "mnuSpiritWard1", f"the keyboard keeps the focus: {active(driver)}")
+        keys(driver).send_keys(Keys.ARROW_DOWN).perform()
+        time.sleep(0.3)
+        keys(driver).send_keys(Keys.ENTER).perform()
+        time.sleep(0.1)
+        chosen = driver.find_element("id", "lblSpellName").text
+        check(chosen == "(102) Spirit Barrier", f"Alt+S, 1, Down, Enter under a resting pointer: {chosen}")
+        # A real move over an item gives it the focus.
+        keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).send_keys("1").perform()
+        rest_at(x, y + 2)
+        time.sleep(0.1)
+        check(active(driver)[2] == "(120) Lesser Shroud", f"a moving pointer takes the focus: {active(driver)}")
+
+
+def test_language_tags(args):
+    """Whatever language the page is given, it starts: a locale name is read as the
+    tag it names, a tag no language has gives English words with the mark of the
+    nearest language there is, and an invalid one English."""
+    for asked, page_language, circle, length in [
+            ("de_DE", "de", "20,5", "1,5"), ("de_AT.UTF-8", "de", "20,5", "1,5"), ("C", "en", "20.5", "1.5"),
+            ("C.UTF-8", "en", "20.5", "1.5"), ("POSIX", "en", "20.5", "1.5"), ("fr_FR@euro", "en", "20,5", "1,5"),
+            ("de-DE-!!", "de", "20,5", "1,5"), ("!!", "en", "20.5", "1.5"), ("", "en", "20.5", "1.5")]:
+        with browser.session(args.site) as (site, driver):
+            driver.get(site.url + "?lang=" + asked)
+            browser.wait_ready(driver)
+            where = f"?lang={asked}"
+            shown = driver.execute_script("return document.documentElement.lang")
+            check(shown == page_language, f"{where}: the page's language {shown}")
+            choice = driver.execute_async_script(CHOOSE_ALL, [(5, circle, "3")])[0]
+            check(choice["length"] == length and not choice["dialog"],
+                  f"{where}: (140) at circle {circle!r} lasts {choice['length']!r}")
+
+
+def test_broken_core(args):
+    """A core that cannot load is shown in the failure dialog, not swallowed."""
+    import shutil
+    import tempfile
+
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copytree(args.site, folder, dirs_exist_ok=True)
+        with open(os.path.join(folder, "velmora-core.wasm"), "wb") as f:
+            f.write(b"not WebAssembly")
+        with browser.session(folder) as (site, driver):
+            driver.get(site.url)
+            from selenium.webdriver.support.ui import WebDriverWait
+
+            try:
+                WebDriverWait(driver, 20).until(lambda d: d.execute_script("return msgFailure.open"))
+            except Exception:  # noqa: BLE001 - the check below says what is wrong
+                pass
+            shown = driver.execute_script("return [msgFailure.open, msgFailureText.textContent, "
+                                          "document.activeElement.id]")
+            check(shown[0] and shown[1] != "" and shown[2] == "msgFailureOK",
+                  f"the failed start shown in the dialog, its button focused: {shown}")
+
+
 def run_axe(driver, axe_source):
     driver.execute_script(axe_source)
     result = driver.execute_async_script(
@@ -510,6 +651,10 @@ GROUPS = {
     "axe": test_axe,
     "install_offline": test_install_offline,
     "zoom": test_zoom,
+    "selection": test_selection,
+    "resting_pointer": test_resting_pointer,
+    "language_tags": test_language_tags,
+    "broken_core": test_broken_core,
     "screenshots": test_screenshots,
 }
 
