@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/failure.h"
-#include "ui/windows/failure_message.h"
+#include "ui/speech/failure_message.h"
 
 using velmora::CalculationFailure;
 using velmora::CycleStep;

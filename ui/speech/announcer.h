@@ -1,6 +1,6 @@
 #pragma once
 // ui/speech/: what the windows say to a screen reader: the announcer, accessible names
-// and roles, the entry fields' speech, the sentence a result is spoken as.
+// and roles, the entry fields' speech, the sentences said, and what a choice does.
 //
 // Speaks a sentence through the screen reader.
 //

@@ -8,7 +8,9 @@
 // Spells menu, and reads the spell's description and four results. A choice runs
 // the calculation cycle of the core with the chosen row and the entry texts as
 // they are at that moment; nothing else recomputes. The window keeps no state but
-// the texts of its fields.
+// the texts of its fields. What a choice does, and what the last one said, is its
+// SpellChoice (ui/speech/); its keys for the timers are MainWindowTimers
+// (ui/timers/). The controls are laid out in frm_spell_controls.cpp.
 //
 // A choice that cannot be computed changes no field: a message box says what is
 // wrong and where, and when it closes the focus goes to the field to fix, with its
@@ -18,27 +20,25 @@
 // About hides this window and opens frmAbout, which shows this window again when
 // it closes. Closing this window ends the program.
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
+
+#include "ui/speech/spell_choice.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 
-namespace velmora {
-class CalculationFailure;
-struct ResultTexts;
-struct SpellRule;
-}  // namespace velmora
-
 namespace velmora::ui {
 
 class Announcer;
 class FailureBox;
 class frmAbout;
+class MainWindowTimers;
 class ResultLabel;
-class TimerKeeper;
 
 class frmSpell : public QMainWindow {
     Q_OBJECT
@@ -65,9 +65,8 @@ private:
     [[nodiscard]] bool canChoose(const QAction* action) const;
     void chooseSpell(QAction* action);
     void closeSpellsMenu();
-    void showResults(const ResultTexts& texts, const QString& circleText, const QString& castsText);
-    void showFailure(const CalculationFailure& failure, const SpellRule& rule, const QString& circleText,
-                     const QString& castsText, char separator);
+    void showResults(const ShownResults& shown);
+    void showFailure(const FailureMessage& message);
     FailureBox* failureBox();
     void returnToFieldToFix();
     void openAbout();
@@ -75,12 +74,8 @@ private:
     void backToField();
     void repeatResult();
     void copyResult();
-    // Tracking casts (frm_spell_timers.cpp).
     void createTimerKeys();
-    void trackCast();
     void openSpellsMenu();
-    void remember(const QString& sentence, bool failed, const QString& circleText, const QString& castsText);
-    [[nodiscard]] bool lastSentenceHolds() const;
     void entryChanged();
 
     QLabel* Label1 = nullptr;
@@ -105,28 +100,12 @@ private:
     QAction* mnuAbout = nullptr;
     QAction* actRepeatResult = nullptr;
     QAction* actCopyResult = nullptr;
-    QAction* actTrackCast = nullptr;
-    QAction* actShowTimers = nullptr;
-    QAction* actTimeLeft = nullptr;
     QAction* actSpellsMenu = nullptr;
 
     Announcer* announcer_ = nullptr;
-    // What the last choice said (its result, or what went wrong), for the repeat
-    // and copy keys, and the entry texts it was said for: it holds only while the
-    // fields still have them.
-    QString lastSentence_;
-    // What the last choice computed with, for tracking its cast; index -1 before any.
-    struct Choice {
-        int index = -1;
-        QString circle;
-        QString casts;
-        char separator = '.';
-    };
-    Choice lastChoice_;
-    TimerKeeper* timers_ = nullptr;
-    bool lastFailed_ = false;
-    QString lastCircleText_;
-    QString lastCastsText_;
+    // What a choice does, and what the last one said.
+    SpellChoice choice_;
+    std::unique_ptr<MainWindowTimers> timers_;
 
     // The field that the open failure message sends the user back to.
     QLineEdit* fieldToFix_ = nullptr;

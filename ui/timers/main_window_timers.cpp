@@ -1,6 +1,4 @@
-// The main window's part in tracking casts: Ctrl+T after a result opens frmTrack
-// for that cast, Ctrl+Shift+T shows the Timers window, Ctrl+Shift+L says the time
-// left of every running timer. The entry fields' context menu has the first two.
+#include "ui/timers/main_window_timers.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -9,77 +7,72 @@
 #include "core/catalogue.h"
 #include "core/failure.h"
 #include "core/timer_seconds.h"
+#include "ui/language/text_conversion.h"
 #include "ui/speech/announcer.h"
+#include "ui/speech/last_choice.h"
 #include "ui/timers/desktop_alerts.h"
 #include "ui/timers/frm_track.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
-#include "ui/windows/frm_spell.h"
 
 namespace velmora::ui {
 
-void frmSpell::createTimerKeys()
+MainWindowTimers::MainWindowTimers(QWidget* window, Announcer* announcer)
+    : window_(window), announcer_(announcer), timers_(new TimerKeeper(window, announcer))
 {
-    timers_ = new TimerKeeper(this, announcer_);
     // Outside Velmora the alerts reach the user as desktop notifications; where the
     // desktop has none, the keeper shows and speaks them itself.
     auto* desktop = new DesktopAlerts(timers_);
     timers_->addAlerts(desktop);
-    connect(desktop, &DesktopAlerts::unavailable, timers_, &TimerKeeper::desktopAlertsUnavailable);
+    QObject::connect(desktop, &DesktopAlerts::unavailable, timers_, &TimerKeeper::desktopAlertsUnavailable);
 
     //: In the entry fields' context menu and on Ctrl+T: start timers for the cast
     //: of the last result.
-    actTrackCast = new QAction(tr("Track this cast..."), this);
-    actTrackCast->setObjectName(QStringLiteral("actTrackCast"));
-    actTrackCast->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(actTrackCast, &QAction::triggered, this, &frmSpell::trackCast);
-    addAction(actTrackCast);
+    actTrackCast_ = new QAction(tr("Track this cast..."), window);
+    actTrackCast_->setObjectName(QStringLiteral("actTrackCast"));
+    actTrackCast_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     //: In the entry fields' context menu and on Ctrl+Shift+T: open the Timers window.
-    actShowTimers = new QAction(tr("Show the timers"), this);
-    actShowTimers->setObjectName(QStringLiteral("actShowTimers"));
-    actShowTimers->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-    connect(actShowTimers, &QAction::triggered, timers_, &TimerKeeper::showTimersWindow);
-    addAction(actShowTimers);
+    actShowTimers_ = new QAction(tr("Show the timers"), window);
+    actShowTimers_->setObjectName(QStringLiteral("actShowTimers"));
+    actShowTimers_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    QObject::connect(actShowTimers_, &QAction::triggered, timers_, &TimerKeeper::showTimersWindow);
 
-    actTimeLeft = new QAction(tr("Say the time left"), this);
-    actTimeLeft->setObjectName(QStringLiteral("actTimeLeft"));
-    actTimeLeft->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-    connect(actTimeLeft, &QAction::triggered, timers_, &TimerKeeper::sayTimeLeft);
-    addAction(actTimeLeft);
+    actTimeLeft_ = new QAction(tr("Say the time left"), window);
+    actTimeLeft_->setObjectName(QStringLiteral("actTimeLeft"));
+    actTimeLeft_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    QObject::connect(actTimeLeft_, &QAction::triggered, timers_, &TimerKeeper::sayTimeLeft);
 }
 
-void frmSpell::trackCast()
+void MainWindowTimers::track(const LastChoice& lastResult)
 {
-    if (lastChoice_.index < 0) {
+    if (lastResult.isNone()) {
         announcer_->now(tr("No spell has been chosen yet."));
         return;
     }
-    const SpellRule& rule = spellRule(lastChoice_.index);
+    const SpellRule& rule = spellRule(lastResult.spellIndex());
+    const ChoiceEntries& entries = lastResult.entries();
     CastSeconds seconds;
     try {
-        seconds = castSeconds(rule, lastChoice_.circle.toStdString(), lastChoice_.casts.toStdString(),
-                              lastChoice_.separator);
+        seconds =
+            castSeconds(rule, entries.circle.toStdString(), entries.casts.toStdString(), entries.separator);
     } catch (const CalculationFailure&) {
         // The same texts gave a result a moment ago; the unrounded ones cannot fail where those did not.
         return;
     }
     TrackRequest request;
-    request.spellIndex = lastChoice_.index;
+    request.spellIndex = lastResult.spellIndex();
     request.perCast = seconds.perCast.none ? 0 : seconds.perCast.seconds;
     request.allCasts = seconds.allCasts.none ? 0 : seconds.allCasts.seconds;
     if (request.perCast == 0 && request.allCasts == 0) {
-        const std::string_view description = rule.description;
         //: Said by Ctrl+T after a result whose cast lasts no time; %1 is the spell's description.
-        announcer_->now(
-            tr("%1 lasts no time that a timer could track.")
-                .arg(QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()))));
+        announcer_->now(tr("%1 lasts no time that a timer could track.").arg(fromUtf8(rule.description)));
         return;
     }
-    auto* track = new frmTrack(request, this);
+    auto* track = new frmTrack(request, window_);
     track->setAttribute(Qt::WA_DeleteOnClose);
     track->setWindowModality(Qt::WindowModal);
-    connect(track, &QDialog::accepted, this, [this, track] {
+    QObject::connect(track, &QDialog::accepted, timers_, [this, track] {
         const QList<TimerId> ids = timers_->track(track->request());
         if (ids.isEmpty()) {
             //: Said when the Track a Cast window closes with no timer chosen.

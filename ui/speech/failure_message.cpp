@@ -1,4 +1,4 @@
-#include "ui/windows/failure_message.h"
+#include "ui/speech/failure_message.h"
 
 #include "ui/language/qt_translate.h"
 #include "ui/language/text_conversion.h"
