@@ -35,6 +35,8 @@ packages=(
   # number conversions libc++ lacks, and the browser engines driven by Selenium and
   # WebDriver: Chromium, Firefox ESR and WebKitGTK (MiniBrowser)
   libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn
+  # the characters file's JSON, read by the core in every front end
+  nlohmann-json3-dev
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   # a comma-decimal locale for tests
   locales
