@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/velmora_calc.h"
@@ -40,7 +41,14 @@ int main(int argc, char* argv[])
     const std::string_view decimalPoint = localeDecimalPoint();
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const velmora::cli::RunOutput output = velmora::cli::runVelmoraCalc(arguments, decimalPoint);
+    velmora::cli::CallEnvironment environment;
+    for (auto [variable, value] :
+         {std::pair{"XDG_CONFIG_HOME", &environment.configHome}, std::pair{"HOME", &environment.home}}) {
+        if (const char* set = std::getenv(variable)) {  // NOLINT(concurrency-mt-unsafe): no threads here
+            *value = set;
+        }
+    }
+    const velmora::cli::RunOutput output = velmora::cli::runVelmoraCalc(arguments, decimalPoint, environment);
     std::fwrite(output.out.data(), 1, output.out.size(), stdout);
     std::fwrite(output.err.data(), 1, output.err.size(), stderr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

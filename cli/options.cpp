@@ -18,7 +18,9 @@ enum class Option : std::uint8_t {
     Version,
     Label,
     Warn,
-    Recast
+    Recast,
+    Character,
+    SpellUp
 };
 
 struct OptionName {
@@ -27,7 +29,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 11> kOptions{{
+constexpr std::array<OptionName, 13> kOptions{{
     {"circle", Option::Circle, true},
     {"casts", Option::Casts, true},
     {"format", Option::Format, true},
@@ -39,6 +41,8 @@ constexpr std::array<OptionName, 11> kOptions{{
     {"label", Option::Label, true},
     {"warn", Option::Warn, true},
     {"recast", Option::Recast, false},
+    {"character", Option::Character, true},
+    {"spell-up", Option::SpellUp, false},
 }};
 
 struct FormatName {
@@ -83,7 +87,10 @@ std::variant<const OptionName*, UsageError> findOption(std::string_view name, st
 std::optional<UsageError> apply(Options& options, const OptionName& option, std::string_view value)
 {
     switch (option.option) {
-    case Option::Circle: options.circle = std::string(value); break;
+    case Option::Circle:
+        options.circle = std::string(value);
+        options.circleGiven = true;
+        break;
     case Option::Casts:
         options.casts = std::string(value);
         options.castsGiven = true;
@@ -121,6 +128,8 @@ std::optional<UsageError> apply(Options& options, const OptionName& option, std:
     }
     case Option::Warn: options.warn = std::string(value); break;
     case Option::Recast: options.recast = true; break;
+    case Option::Character: options.character = std::string(value); break;
+    case Option::SpellUp: options.spellUp = true; break;
     }
     return std::nullopt;
 }

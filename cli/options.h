@@ -21,7 +21,8 @@ enum class OutputFormat : std::uint8_t { Text, Tsv, Json, TinTin, Mudlet };
 struct Options {
     std::string circle = "0";  // the texts the window starts with
     std::string casts = "0";
-    bool castsGiven = false;  // --casts was on the command line
+    bool circleGiven = false;  // --circle was on the command line
+    bool castsGiven = false;   // --casts was on the command line
     std::vector<std::string> spells;
     OutputFormat format = OutputFormat::Text;
     std::optional<char> separator;  // none: the locale's
@@ -33,6 +34,10 @@ struct Options {
     std::string label;                // a target or a character; empty: none
     std::optional<std::string> warn;  // minutes before the end, as given
     bool recast = false;
+    // A character of the window's and the page's: its circle level and casts, unless
+    // given, and with spellUp its spell-up as the spells.
+    std::optional<std::string> character;
+    bool spellUp = false;
 };
 
 // What is wrong with the command line, said to the user.

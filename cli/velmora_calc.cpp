@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/character_source.h"
 #include "cli/client_timers.h"
 #include "cli/failure_text.h"
 #include "cli/options.h"
@@ -10,10 +11,13 @@
 #include "cli/spell_lookup.h"
 #include "cli/spell_results.h"
 #include "core/catalogue.h"
+#include "core/character_file.h"
 #include "core/entry_text.h"
 #include "core/numeric_text.h"
+#include "core/spell_up.h"
 #include "core/timer_seconds.h"
 #include "velmora/cli_version.h"
+#include "words/spell_up_sentence.h"
 
 namespace velmora::cli {
 namespace {
@@ -44,6 +48,12 @@ For the client formats, tintin and mudlet:
                         messages: each label has timers of its own
       --warn=MINUTES    one more timer, that many minutes before the end
       --recast          a reminder at the end of each cast but the last
+Characters, as the Velmora window and page keep them:
+      --character=NAME  the circle level and casts of that character (the
+                        options above still override them), and its name as
+                        the timers' label
+      --spell-up        the character's spell-up instead of SPELL: each spell,
+                        and the round's mana in all and first end
 
 An option may be shortened while it stays unambiguous: --circ, --form. A value
 follows its option after "=" or as the next argument, and may be empty or begin
@@ -72,6 +82,7 @@ Examples:
   velmora-calc --circle 20 --casts 3 Benediction
   velmora-calc --circle 20 --casts 3 --format tintin --warn 1 --label Ann 307
   velmora-calc --list --format json
+  velmora-calc --character Ann --spell-up --format tintin
 )";
 
 std::string versionText()
@@ -212,15 +223,86 @@ std::string candidatesText(std::string_view query, const std::vector<MenuSpell>&
     return message;
 }
 
+// The round of a character's spell-up after its spells, in the format's own form:
+// its sentence (the window's and the page's) as a line, or in JSON an object with
+// the spells' list inside.
+std::string withSpellUp(const std::string& spellsOut, const Options& options, const Character& character,
+                        char separator)
+{
+    const SpellUpRound round = computeSpellUp(character.spellUp, options.circle, options.casts, separator);
+    const std::string sentence = words::spellUpSentence(character.name, round, words::untranslated);
+    switch (options.format) {
+    case OutputFormat::Text: return spellsOut + sentence + '\n';
+    case OutputFormat::TinTin: return spellsOut + tintinShown(sentence);
+    case OutputFormat::Mudlet: return spellsOut + mudletShown(sentence);
+    case OutputFormat::Tsv: return spellsOut;
+    case OutputFormat::Json: break;
+    }
+    std::string endOrder;
+    for (const std::size_t i : round.endOrder) {
+        const std::string_view description = spellRule(round.spells[i].index).description;
+        endOrder += (endOrder.empty() ? "" : ", ") + jsonQuoted(spellNumber(description));
+    }
+    return R"({"character": )" + jsonQuoted(character.name) + R"(, "circle": )" + jsonQuoted(options.circle)
+           + R"(, "casts": )" + jsonQuoted(options.casts) + R"(, "mana_in_all": )"
+           + (round.manaInAll.empty() ? std::string("null") : jsonQuoted(round.manaInAll))
+           + R"(, "end_order": [)" + endOrder + R"(], "sentence": )" + jsonQuoted(sentence)
+           + ",\n \"spells\": " + spellsOut + "}\n";
+}
+
+std::string nameList(const std::vector<Character>& characters)
+{
+    std::string names;
+    for (const Character& character : characters) {
+        names += (names.empty() ? "" : ", ") + quotedArgument(character.name);
+    }
+    return names.empty() ? "none" : names;
+}
+
+// The character --character names, from the file the window and the page write.
+std::variant<Character, UsageError> findCharacter(std::string_view name, const CallEnvironment& environment)
+{
+    const std::optional<std::string> path = charactersPath(environment);
+    if (!path) {
+        return UsageError{"cannot find the characters file: neither XDG_CONFIG_HOME nor HOME is set"};
+    }
+    const std::string where = "the characters file '" + visibleText(*path, 4096) + "'";
+    const auto text = readCharactersText(*path);
+    if (const auto* problem = std::get_if<FileProblem>(&text)) {
+        return UsageError{"cannot read " + where + ": " + problem->reason
+                          + "; characters are made in the Velmora window or page"};
+    }
+    const CharacterFileRead read = readCharacterFile(std::get<FileText>(text).text);
+    if (read.fault) {
+        switch (*read.fault) {
+        case CharacterFileFault::TooLarge: return UsageError{"cannot read " + where + ": it is too large"};
+        case CharacterFileFault::NotJson:
+            return UsageError{"cannot read " + where + ": it is damaged (not well-formed JSON in UTF-8)"};
+        case CharacterFileFault::NotCharacters:
+            return UsageError{"cannot read " + where + ": it is not a Velmora characters file"};
+        case CharacterFileFault::NewerVersion:
+            return UsageError{"cannot read " + where + ": a later version of Velmora wrote it"};
+        }
+    }
+    for (const Character& character : read.characters) {
+        if (sameCharacterName(character.name, name)) {
+            return character;
+        }
+    }
+    return UsageError{"no character '" + quotedArgument(name) + "' in " + where
+                      + "; its characters: " + nameList(read.characters)};
+}
+
 }  // namespace
 
-RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::string_view localeDecimalPoint)
+RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::string_view localeDecimalPoint,
+                         const CallEnvironment& environment)
 {
     const auto parsed = parseArguments(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         return {{}, usageError(error->message), kUsageError};
     }
-    const auto& options = std::get<Options>(parsed);
+    auto options = std::get<Options>(parsed);
     if (options.help) {
         return {std::string(kHelp), {}, kSuccess};
     }
@@ -235,6 +317,43 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
     }
     if (options.list) {
         return {listText(options.format), {}, kSuccess};
+    }
+    std::optional<Character> character;
+    if (options.spellUp && !options.character) {
+        return {{}, usageError("--spell-up is a character's: give --character NAME with it"), kUsageError};
+    }
+    if (options.spellUp && !options.spells.empty()) {
+        return {{},
+                usageError("--spell-up computes the character's spell-up; give no spell with it"),
+                kUsageError};
+    }
+    if (options.character) {
+        auto found = findCharacter(*options.character, environment);
+        if (const auto* error = std::get_if<UsageError>(&found)) {
+            return {{}, usageError(error->message), kUsageError};
+        }
+        character = std::get<Character>(std::move(found));
+        if (!options.circleGiven) {
+            options.circle = character->circle;
+        }
+        if (!options.castsGiven) {
+            options.casts = character->casts;
+            options.castsGiven = true;
+        }
+        if (client && options.label.empty()) {
+            options.label = character->name;
+        }
+        if (options.spellUp) {
+            if (character->spellUp.empty()) {
+                return {{},
+                        usageError("character '" + quotedArgument(character->name)
+                                   + "' has no spell-up; choose its spells in the Velmora window or page"),
+                        kUsageError};
+            }
+            for (const int index : character->spellUp) {
+                options.spells.push_back("#" + writeWhole(index));
+            }
+        }
     }
     if (options.spells.empty()) {
         return {{}, usageError("no spell given; 'velmora-calc --list' lists them"), kUsageError};
@@ -292,6 +411,9 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
     case OutputFormat::TinTin: output.out = tintinLines(outcomes, request); break;
     case OutputFormat::Mudlet: output.out = mudletLines(outcomes, request); break;
     default: output.out = formatResults(options.format, results); break;
+    }
+    if (options.spellUp) {
+        output.out = withSpellUp(output.out, options, *character, separator);
     }
     return output;
 }

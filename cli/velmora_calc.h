@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/character_source.h"
+
 namespace velmora::cli {
 
 // Exit statuses.
@@ -22,7 +24,9 @@ struct RunOutput {
 
 // `arguments` without the program name; `localeDecimalPoint` is the C library's
 // localeconv()->decimal_point for LC_NUMERIC, used unless --separator is given.
+// `environment` says where the characters file is, for --character.
 [[nodiscard]] RunOutput runVelmoraCalc(std::span<const std::string_view> arguments,
-                                       std::string_view localeDecimalPoint);
+                                       std::string_view localeDecimalPoint,
+                                       const CallEnvironment& environment = {});
 
 }  // namespace velmora::cli

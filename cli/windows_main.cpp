@@ -5,6 +5,7 @@
 // compute. wmain() (-municode with MinGW) gets them in UTF-16, which holds them all.
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,12 @@ int wmain(int argc, wchar_t* argv[])
         utf8.push_back(velmora::cli::utf8FromUtf16(argv[i]));
     }
     const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
-    const velmora::cli::RunOutput output = velmora::cli::runVelmoraCalc(arguments, decimalPoint);
+    // The window keeps its characters where Qt puts a program's settings on Windows.
+    velmora::cli::CallEnvironment environment;
+    if (const wchar_t* appData = _wgetenv(L"LOCALAPPDATA")) {
+        environment.configHome = velmora::cli::utf8FromUtf16(appData);
+    }
+    const velmora::cli::RunOutput output = velmora::cli::runVelmoraCalc(arguments, decimalPoint, environment);
     const bool written = writeStandardStream(StandardStream::Out, output.out);
     writeStandardStream(StandardStream::Err, output.err);
     if (!written) {

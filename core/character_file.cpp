@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "core/entry_text.h"
@@ -44,8 +43,8 @@ std::vector<ChoosableSpell> choosableSpells()
 // The position of `index` in the menu, or -1 for an index no item may choose.
 int menuPosition(const std::vector<ChoosableSpell>& spells, int index)
 {
-    const auto found =
-        std::find_if(spells.begin(), spells.end(), [index](const ChoosableSpell& s) { return s.index == index; });
+    const auto found = std::find_if(spells.begin(), spells.end(),
+                                    [index](const ChoosableSpell& s) { return s.index == index; });
     return found == spells.end() ? -1 : static_cast<int>(found - spells.begin());
 }
 
@@ -176,9 +175,10 @@ CharacterFileRead readCharacterFile(std::string_view text)
     const std::vector<ChoosableSpell> spells = choosableSpells();
     for (const Json& value : *characters) {
         std::optional<Character> character = characterFrom(value, spells);
-        const bool taken = std::any_of(read.characters.begin(), read.characters.end(), [&](const Character& c) {
-            return character && sameCharacterName(c.name, character->name);
-        });
+        const bool taken =
+            std::any_of(read.characters.begin(), read.characters.end(), [&](const Character& c) {
+                return character && sameCharacterName(c.name, character->name);
+            });
         if (!character || taken || read.characters.size() == kMostCharacters) {
             ++read.leftOut;
             continue;
@@ -201,7 +201,8 @@ std::string writeCharacterFile(const std::vector<Character>& characters)
         }
         Json spellUp = Json::array();
         for (const int index : character.spellUp) {
-            spellUp.push_back(std::string(spells[static_cast<std::size_t>(menuPosition(spells, index))].number));
+            spellUp.push_back(
+                std::string(spells[static_cast<std::size_t>(menuPosition(spells, index))].number));
         }
         list.push_back(Json{{"name", character.name},
                             {"circle", character.circle},

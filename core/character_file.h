@@ -18,10 +18,10 @@
 namespace velmora {
 
 struct Character {
-    std::string name;            // UTF-8, showable, at most kLongestCharacterName characters
-    std::string circle = "0";    // the entry texts as typed, which computed without failure
+    std::string name;          // UTF-8, showable, at most kLongestCharacterName characters
+    std::string circle = "0";  // the entry texts as typed, which computed without failure
     std::string casts = "0";
-    std::vector<int> spellUp;    // catalogue indices of choosable spells, in menu order, each once
+    std::vector<int> spellUp;  // catalogue indices of choosable spells, in menu order, each once
 
     friend bool operator==(const Character&, const Character&) = default;
 };
@@ -33,7 +33,7 @@ inline constexpr std::size_t kMostCharacters = 200;
 // Entry texts longer than this never compute, so a file need not keep them.
 inline constexpr std::size_t kLongestKeptEntry = 100;
 // Far more than kMostCharacters characters with every spell take.
-inline constexpr std::size_t kLargestCharacterFile = 512 * 1024;
+inline constexpr std::size_t kLargestCharacterFile = std::size_t{512} * 1024;
 
 // Why a whole file is refused.
 enum class CharacterFileFault : std::uint8_t {

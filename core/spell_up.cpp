@@ -18,11 +18,13 @@ SpellUpRound computeSpellUp(std::span<const int> indices, std::string_view circl
         const SpellRule& rule = spellRule(index);
         SpellUpSpell spell{index, std::nullopt, std::nullopt, {}};
         try {
-            spell.shown = shownTexts(rule, runCalculationCycle(rule, circleText, castsText, separator), separator);
+            spell.shown =
+                shownTexts(rule, runCalculationCycle(rule, circleText, castsText, separator), separator);
             spell.seconds = castSeconds(rule, circleText, castsText, separator);
             // The figure as shown, read back from its text: the round adds what the
             // user would have read for each spell alone.
-            if (const NumberReading shownMana = tryReadNumber(spell.shown->mana, separator); !shownMana.failure) {
+            if (const NumberReading shownMana = tryReadNumber(spell.shown->mana, separator);
+                !shownMana.failure) {
                 mana = mana.value_or(0.0) + shownMana.value;
             }
         } catch (const CalculationFailure& failure) {

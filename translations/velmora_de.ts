@@ -434,6 +434,58 @@
     </message>
 </context>
 <context>
+    <name>SpellUpSentence</name>
+    <message>
+        <source>Spell-up for %1: no spells chosen</source>
+        <extracomment>Spoken for a spell-up with no spell chosen; %1 is the character&apos;s name.</extracomment>
+        <translation>Spell-up für %1: keine Zauber gewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spell-up for %1: %n spells, mana %2 in all</source>
+        <extracomment>The start of a spell-up&apos;s sentence: %1 the character, %n the number of spells, %2 the mana of one cast of each, added up.</extracomment>
+        <translation>
+            <numerusform>Spell-up für %1: %n Zauber, insgesamt %2 Mana</numerusform>
+            <numerusform>Spell-up für %1: %n Zauber, insgesamt %2 Mana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Spell-up for %1: %n spells</source>
+        <extracomment>As &quot;Spell-up for %1: %n spells, mana %2 in all&quot;, where no spell has a mana figure.</extracomment>
+        <translation>
+            <numerusform>Spell-up für %1: %n Zauber</numerusform>
+            <numerusform>Spell-up für %1: %n Zauber</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Spell-up for %1: 1 spell, mana %2 in all</source>
+        <extracomment>&quot;Spell-up for %1: %n spells, mana %2 in all&quot; for a spell-up of one spell.</extracomment>
+        <translation>Spell-up für %1: 1 Zauber, insgesamt %2 Mana</translation>
+    </message>
+    <message>
+        <source>Spell-up for %1: 1 spell</source>
+        <extracomment>&quot;Spell-up for %1: %n spells&quot; for a spell-up of one spell.</extracomment>
+        <translation>Spell-up für %1: 1 Zauber</translation>
+    </message>
+    <message>
+        <source>; first to end %1 in %2</source>
+        <extracomment>Follows the spell-up&apos;s mana: %1 the spell that runs out first, %2 its length.</extracomment>
+        <translation>; zuerst endet %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>; %1 cannot be computed: %2</source>
+        <extracomment>A spell of the spell-up that cannot be computed: %1 the spell, %2 what went wrong.</extracomment>
+        <translation>; %1 kann nicht berechnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimerWords</name>
     <message>
         <source>; </source>

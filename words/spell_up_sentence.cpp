@@ -45,21 +45,24 @@ std::string spellUpSentence(std::string_view character, const SpellUpRound& roun
     const bool mana = !round.manaInAll.empty();
     // English has no plural forms of its own here (it is the source language), so a
     // round of one has texts of its own.
-    const Text& start = count == 1 ? (mana ? kRoundOfOne : kRoundOfOneNoMana) : (mana ? kRound : kRoundNoMana);
-    std::string sentence =
-        withArguments(withCount(translate(start, count == 1 ? -1 : count), count), {character, round.manaInAll});
+    const Text& start =
+        count == 1 ? (mana ? kRoundOfOne : kRoundOfOneNoMana) : (mana ? kRound : kRoundNoMana);
+    std::string sentence = withArguments(withCount(translate(start, count == 1 ? -1 : count), count),
+                                         {character, round.manaInAll});
     if (!round.endOrder.empty()) {
         const SpellUpSpell& first = round.spells[round.endOrder.front()];
         const std::string_view length = trimmed(first.shown->length);
-        sentence += withArguments(translate(kFirstToEnd, -1),
-                                  {trimmed(first.shown->description),
-                                   withArguments(translate(length == "1" ? kMinute : kMinutes, -1), {length})});
+        sentence +=
+            withArguments(translate(kFirstToEnd, -1),
+                          {trimmed(first.shown->description),
+                           withArguments(translate(length == "1" ? kMinute : kMinutes, -1), {length})});
     }
     for (const SpellUpSpell& spell : round.spells) {
         if (spell.failure) {
             const std::string_view description = spellRule(spell.index).description;
-            sentence += withArguments(translate(kFailed, -1),
-                                      {trimmed(description), failureWording(*spell.failure, description, translate).text});
+            sentence += withArguments(
+                translate(kFailed, -1),
+                {trimmed(description), failureWording(*spell.failure, description, translate).text});
         }
     }
     return sentence;

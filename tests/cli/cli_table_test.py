@@ -175,7 +175,7 @@ CASES = [
     ("usage: unknown option", ["--colour", "307"], "C", "",
      "velmora-calc: unrecognized option '--colour'\n" + HELP, 2),
     ("usage: ambiguous option", ["--c", "3", "307"], "C", "",
-     "velmora-calc: option '--c' is ambiguous; possibilities: '--circle' '--casts'\n" + HELP, 2),
+     "velmora-calc: option '--c' is ambiguous; possibilities: '--circle' '--casts' '--character'\n" + HELP, 2),
     ("usage: an option named with its value", ["--=x", "307"], "C", "",
      "velmora-calc: unrecognized option '--=x'\n" + HELP, 2),
     ("an abbreviated option", ["--circ=20", "--ca", "3", "--form", "tsv", "307"], "C",

@@ -48,11 +48,11 @@ TEST(CharacterFile, NeverWritesWhatItWouldNotRead)
 {
     std::vector<Character> characters{
         {"Ann", "20", "3", {}},
-        {"ANN", "1", "1", {}},                        // the same name to the eye
-        {"", "1", "1", {}},                           // no name
-        {"Bob\x1b[2J", "1", "1", {}},                 // a terminal escape
+        {"ANN", "1", "1", {}},                           // the same name to the eye
+        {"", "1", "1", {}},                              // no name
+        {"Bob\x1b[2J", "1", "1", {}},                    // a terminal escape
         {"Cy", "1", "1", {kFaithShield, kBenediction}},  // out of menu order
-        {"Di", "1", "1", {28}},                       // (712), never in the menu
+        {"Di", "1", "1", {28}},                          // (712), never in the menu
     };
     for (int i = 0; i < static_cast<int>(kMostCharacters) + 5; ++i) {
         // Appended, not "c" + ...: GCC 12 warns wrongly (-Wrestrict) on that form.
@@ -80,7 +80,8 @@ TEST(CharacterFile, HostileFiles)
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     std::string many;
     for (std::size_t i = 0; i <= kMostCharacters; ++i) {
-        many += std::string(i == 0 ? "" : ",") + R"({"name": "c)" + std::to_string(i) + R"(", "circle": "1", "casts": "1"})";
+        many += std::string(i == 0 ? "" : ",") + R"({"name": "c)" + std::to_string(i)
+                + R"(", "circle": "1", "casts": "1"})";
     }
     using F = CharacterFileFault;
     // clang-format off
