@@ -31,12 +31,12 @@ packages=(
   # velmora-calc's TinTin++ delays read by TinTin++ itself (tt++, in /usr/games), with
   # its clock moved on by libfaketime to see day-long delays end
   tintin++ faketime
+  # the characters file's JSON, read by the core in every front end
+  nlohmann-json3-dev
   # the core on libc++ (clang), and the page: Emscripten with Node.js's acorn, the
   # number conversions libc++ lacks, and the browser engines driven by Selenium and
   # WebDriver: Chromium, Firefox ESR and WebKitGTK (MiniBrowser)
   libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn
-  # the characters file's JSON, read by the core in every front end
-  nlohmann-json3-dev
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   # a comma-decimal locale for tests
   locales
