@@ -6,16 +6,26 @@
 #include <cstdint>
 #include <system_error>
 
-// Standard libraries without floating-point from_chars and to_chars (libc++ before
-// LLVM 20, Emscripten's) read with fast_float, the algorithm libstdc++'s from_chars
-// is built on, and write with {fmt}; both give the same digits as the standard
-// functions, which libstdc++ builds keep.
+// How doubles become text and back, one of three ways chosen by the build:
+// - the standard library's from_chars and to_chars, where it has them (libstdc++);
+// - the C library's strtod and snprintf("%.15g") where the C library is known to
+//   convert exactly and to know no locale but "C" (Emscripten's musl, in the page's
+//   WebAssembly), which keeps the conversions' code out of the module: musl's
+//   conversions are exact, and a differential run holds them to libstdc++'s digits;
+// - fast_float (the algorithm libstdc++'s from_chars is built on) and {fmt}
+//   elsewhere (libc++ before LLVM 20 has neither function, and a desktop C library
+//   reads and writes with the process's locale).
+// All three give the same digits.
 #if VELMORA_FLOAT_CHARCONV_FALLBACK
 #include <fast_float/fast_float.h>
 #ifndef FMT_HEADER_ONLY
 #define FMT_HEADER_ONLY
 #endif
 #include <fmt/compile.h>
+#elif VELMORA_FLOAT_C_LIBRARY
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #endif
 
 namespace velmora {
@@ -87,6 +97,25 @@ std::from_chars_result readDouble(const char* first, const char* last, double& v
         return {read.ptr, std::errc::result_out_of_range};
     }
     return {read.ptr, std::errc{}};
+#elif VELMORA_FLOAT_C_LIBRARY
+    // strtod reads what from_chars reads, and also hexadecimal ("0x1p3"); the caller
+    // has already refused a leading space, "inf" and "nan". It needs a terminated text.
+    const std::string number(first, last);
+    if (number.find_first_of("xX") != std::string::npos) {
+        return {first, std::errc::invalid_argument};
+    }
+    char* end = nullptr;
+    value = std::strtod(number.c_str(), &end);
+    const char* const stop = first + (end - number.c_str());
+    if (stop == first) {
+        return {first, std::errc::invalid_argument};
+    }
+    // Beyond the largest double strtod gives infinity; below the smallest subnormal
+    // it gives a zero with the text's sign, which is what the caller makes of it.
+    if (std::isinf(value)) {
+        return {stop, std::errc::result_out_of_range};
+    }
+    return {stop, std::errc{}};
 #else
     return std::from_chars(first, last, value);
 #endif
@@ -102,6 +131,10 @@ char* writeGeneral15(char* first, char* last, double value)
     const auto written =
         fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.15g}"), value);
     return written.out;
+#elif VELMORA_FLOAT_C_LIBRARY
+    // The general format with a precision is defined as printf's, in the "C" locale.
+    const int written = std::snprintf(first, static_cast<std::size_t>(last - first), "%.15g", value);
+    return first + std::clamp(written, 0, static_cast<int>(last - first) - 1);
 #else
     return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;
 #endif

@@ -144,6 +144,21 @@ def main():
         shutil.rmtree(out)
     os.makedirs(os.path.join(out, "icons"))
 
+    # Every file but the page itself is named with a digest of its contents
+    # ("velmora.css?v=..."), so that a browser may take it from its HTTP cache without
+    # asking the server again: a new build names its changed files anew.
+    files = {}
+    for source, name in [(args.css, "velmora.css"), (args.core_wasm, "velmora-core.wasm")]:
+        with open(source, "rb") as f:
+            files[name] = f.read()
+    for source, name, _, _ in ICONS:
+        with open(os.path.join(args.resources, "icons", source), "rb") as f:
+            files[name] = f.read()
+    for name in PICTURES:
+        with open(os.path.join(args.resources, name), "rb") as f:
+            files[name] = f.read()
+    urls = {name: f"{name}?v={hashlib.sha256(data).hexdigest()[:12]}" for name, data in files.items()}
+
     version_parts = args.version.split(".")
     with open(args.template, encoding="utf-8") as f:
         page = f.read()
@@ -158,6 +173,8 @@ def main():
     }
     for name in TEXTS:
         replacements[f"@text:{name}@"] = html.escape(english[name])
+    for name, url in urls.items():
+        replacements[f"@url:{name}@"] = html.escape(url)
     # The script, Emscripten's loader of the core first, goes into the page itself:
     # a request less before the page is ready for input.
     with open(args.core_js, encoding="utf-8") as f:
@@ -171,17 +188,7 @@ def main():
         fail(f"a placeholder is left in the page: {left[left.index('@'):][:40]!r}")
     page = page.replace("@script@", script.replace("</script", "<\\/script"))
 
-    files = {"index.html": page.encode("utf-8")}
-    for source, name in [(args.css, "velmora.css"), (args.core_wasm, "velmora-core.wasm")]:
-        with open(source, "rb") as f:
-            files[name] = f.read()
-
-    for source, name, _, _ in ICONS:
-        with open(os.path.join(args.resources, "icons", source), "rb") as f:
-            files[name] = f.read()
-    for name in PICTURES:
-        with open(os.path.join(args.resources, name), "rb") as f:
-            files[name] = f.read()
+    files["index.html"] = page.encode("utf-8")
 
     manifest = {
         "name": args.title,
@@ -193,7 +200,7 @@ def main():
         "display": "standalone",
         "background_color": "#ffffff",
         "theme_color": "#2b4a6f",
-        "icons": [{"src": name, "sizes": sizes, "type": kind, "purpose": "any"}
+        "icons": [{"src": urls[name], "sizes": sizes, "type": kind, "purpose": "any"}
                   for _, name, sizes, kind in ICONS],
     }
     files["manifest.webmanifest"] = (json.dumps(manifest, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
@@ -203,7 +210,9 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(name.encode("utf-8") + b"\0" + files[name] + b"\0")
-    cached = ["./"] + sorted(files)
+    # The page is cached as "./" alone: it is the same file as index.html, which the
+    # worker answers from that entry, so the browser fetches it once.
+    cached = ["./"] + sorted(urls.get(name, name) for name in files if name != "index.html")
     with open(os.path.join(os.path.dirname(args.script), "service-worker.js.in"), encoding="utf-8") as f:
         worker = f.read()
     worker = worker.replace("@cache@", json.dumps("velmora-" + digest.hexdigest()[:16]))

@@ -79,12 +79,15 @@
   // The core, once its WebAssembly is compiled.
   // The module compiled in the page's head, as it downloaded, when the browser can.
   const compiled = window.velmoraCompiled;
-  const settings = compiled ? {
-    instantiateWasm(imports, receive) {
-      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
-      return {};
-    },
-  } : {};
+  const settings = {
+    locateFile: () => window.velmoraCore,
+    ...(compiled && {
+      instantiateWasm(imports, receive) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
+        return {};
+      },
+    }),
+  };
   const core = createVelmoraCore(settings).then((module) => {
     const choose = module.cwrap('velmora_choose', 'number', ['number', 'number', 'number', 'number', 'number']);
     const separatorFor = module.cwrap('velmora_separator', 'number', ['number']);
@@ -434,7 +437,12 @@
     performance.mark('velmora-ready');
   }, showBroken);
 
+  // The service worker is registered once the page has loaded, so that the files it
+  // caches are in the browser's HTTP cache already and are not downloaded again.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('service-worker.js');
+    const register = () => navigator.serviceWorker.register('service-worker.js')
+      .catch(() => {}); // without it the page works, only not offline
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register);
   }
 })();

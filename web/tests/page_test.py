@@ -551,9 +551,15 @@ def test_install_offline(args):
         cached = driver.execute_async_script(
             "const done = arguments[0]; caches.keys().then((names) => caches.open(names[0]))"
             ".then((c) => c.keys()).then((rs) => done(rs.map((r) => new URL(r.url).pathname.slice(1))))")
-        # The browser keeps the worker's own script with its registration.
+        # The browser keeps the worker's own script with its registration, and the
+        # page is cached once, as "./", which also answers for index.html.
         files.remove("service-worker.js")
+        files.remove("index.html")
         check(sorted(cached) == sorted(files + [""]), f"every file cached: {sorted(cached)} {files}")
+        driver.get(site.url + "index.html")
+        browser.wait_ready(driver)
+        check(driver.execute_async_script(CHOOSE_ALL, [(11, "20", "3")])[0]["mana"] == "12",
+              "offline, index.html by its name computes too")
 
 
 def no_cut(driver):
