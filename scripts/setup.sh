@@ -38,6 +38,9 @@ packages=(
   # WebDriver: Chromium, Firefox ESR and WebKitGTK (MiniBrowser)
   libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
+  # Chromium run by a user who is not root needs its setuid sandbox, which chromium
+  # only recommends and --no-install-recommends leaves out
+  chromium-sandbox
   # a comma-decimal locale for tests
   locales
   # desktop integration and packaging checks
