@@ -75,6 +75,8 @@ root_mounts=()
 unpack_root() {
   root=$(mktemp -d "${TMPDIR:-/tmp}/velmora-root.XXXXXX")
   tar -C "$root" -xf "$root_tarball"
+  # The root folder as on any machine: mktemp made it for root alone.
+  chmod 755 "$root"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
 }
 

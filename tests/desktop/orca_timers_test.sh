@@ -7,9 +7,19 @@
 # The timers are kept in a state folder of the session's own, and the file holds
 # the running ones when the test is done.
 #
-# Usage: orca_timers_test.sh PATH-TO-VELMORA
+# The session has Debian's notification server, or with --no-server none at all, in
+# which case the first alert is said together with the news that the desktop shows
+# no notifications, and only the first.
+#
+# Usage: orca_timers_test.sh PATH-TO-VELMORA [--no-server]
 set -euo pipefail
-velmora=${1:?usage: $0 PATH-TO-VELMORA}
+velmora=${1:?usage: $0 PATH-TO-VELMORA [--no-server]}
+server=yes
+case ${2:-} in
+  --no-server) server=no ;;
+  "") ;;
+  *) echo "usage: $0 PATH-TO-VELMORA [--no-server]" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/x_session.sh
 source "$here/x_session.sh"
@@ -19,6 +29,12 @@ source "$here/screen_reader.sh"
 require_screen_reader
 [ -x "$velmora" ] || fail "no program at $velmora"
 start_orca_session 200
+if [ "$server" = yes ]; then
+  start_notification_daemon
+else
+  notifications_served && fail "the session bus has a notification server"
+  note "no notification server on the session bus"
+fi
 
 # hears PATTERN...: waits up to 12 s for utterances matching them, in that order.
 hears() {
@@ -46,9 +62,15 @@ press ctrl+t
 hears "^Track a Cast dialog \(1619\) Faith Shield, 3 seconds a cast, 6 seconds in all\.$" "^Label \(target or character\): text\.$"
 press Return
 hears "Tracking \(1619\) Faith Shield: recast 1 of 1 in 3 seconds; \(1619\) Faith Shield: all casts end in 6 seconds\."
-hears "\(1619\) Faith Shield: recast now\.?$" "\(1619\) Faith Shield: all casts ended\.?$"
+if [ "$server" = yes ]; then
+  recast_said="\(1619\) Faith Shield: recast now\.?$"
+else
+  recast_said="\(1619\) Faith Shield: recast now\. Desktop notifications are not available: alerts are shown and spoken here\.$"
+fi
+hears "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$"
 speech_settles
-each_said_once matching "\(1619\) Faith Shield: recast now\.?$" "\(1619\) Faith Shield: all casts ended\.?$"
+each_said_once matching "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$"
+[ "$server" = yes ] || each_said_once matching "Desktop notifications are not available"
 
 step "circle 20, 3 casts, (307); Ctrl+T, Ann, Enter"
 press shift+Tab 2 0 Tab 3

@@ -32,37 +32,8 @@ source "$here/x_session.sh"
 # shellcheck source=tests/desktop/screen_reader.sh
 source "$here/screen_reader.sh"
 
-readonly notification_daemon=/usr/lib/notification-daemon/notification-daemon
-
-# A session bus that can start no service at all: the machine's own session bus
-# could start a notification server that is installed (dunst's service file, say).
-start_bare_session_bus() {
-  cat >"$session_dir/bare-session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$session_dir/runtime</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-  dbus-daemon --config-file="$session_dir/bare-session.conf" --nofork --nopidfile --print-address=6 \
-    6>"$session_dir/bus-address" 2>"$session_dir/dbus.log" &
-  session_pids+=($!)
-  wait_until 20 "the session bus has an address" test -s "$session_dir/bus-address"
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus-address")
-  export DBUS_SESSION_BUS_ADDRESS
-  note "session bus with no services: $DBUS_SESSION_BUS_ADDRESS"
-}
-
 require_screen_reader
 require_commands dbus-monitor xmessage
-[ -x "$notification_daemon" ] || skip "no $notification_daemon (notification-daemon)"
 [ -x "$velmora" ] || fail "no program at $velmora"
 if [ "$german" = yes ]; then
   locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || skip "no de_DE.UTF-8 locale (scripts/setup.sh makes it)"
@@ -88,11 +59,7 @@ fi
 begin_session 150
 start_display 1024 768
 start_openbox
-if [ "$server" = yes ]; then
-  start_session_bus
-else
-  start_bare_session_bus
-fi
+start_session_bus
 start_accessibility_bus
 start_orca
 [ -z "${KEEP_SESSION_DIR:-}" ] || note "session folder $session_dir (kept)"
@@ -100,17 +67,9 @@ start_orca
 mkdir -m 700 "$session_dir/state"
 export XDG_STATE_HOME="$session_dir/state"
 
-notifications_served() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-}
-
 if [ "$server" = yes ]; then
-  # Started before anything asks for the name, so that the bus starts no other server.
-  "$notification_daemon" >"$session_dir/notification-daemon.log" 2>&1 &
-  session_pids+=($!)
-  wait_until 20 "notification-daemon serves org.freedesktop.Notifications" notifications_served
-  note "notification-daemon running"
+  # Started before anything asks for the name.
+  start_notification_daemon
 fi
 
 monitor_log="$session_dir/notify-calls.txt"

@@ -91,6 +91,10 @@ begin_session() {
   export XDG_CACHE_HOME="$session_dir/cache"
   export XDG_DATA_HOME="$session_dir/data"
   unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS SESSION_MANAGER
+  # Until a test starts a session bus of its own, the programs it starts find none:
+  # not the user's, and not one that D-Bus would launch for the display with this
+  # machine's services (and leave running after the test).
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$session_dir/no-session-bus"
 }
 
 # poll_until SECONDS COMMAND...: polls COMMAND until it succeeds; false if it never does.
@@ -144,15 +148,53 @@ start_openbox() {
   note "openbox running"
 }
 
-# A session bus of our own, so that nothing reaches the user's.
+# A session bus of our own, so that nothing reaches the user's, and one that can
+# start no service: its only service folder is the session's own, empty one, so
+# that what a test finds on it is what the test started, whatever service files
+# this machine has (a notification server's, say). A test that wants a service
+# starts it itself.
 start_session_bus() {
-  dbus-daemon --session --nofork --nopidfile --print-address=6 \
+  mkdir -p "$session_dir/dbus-services"
+  cat >"$session_dir/session-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$session_dir/runtime</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$session_dir/dbus-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$session_dir/session-bus.conf" --nofork --nopidfile --print-address=6 \
     6>"$session_dir/bus-address" 2>"$session_dir/dbus.log" &
   session_pids+=($!)
   wait_until 20 "the session bus has an address" test -s "$session_dir/bus-address"
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus-address")
   export DBUS_SESSION_BUS_ADDRESS
-  note "session bus $DBUS_SESSION_BUS_ADDRESS"
+  note "session bus $DBUS_SESSION_BUS_ADDRESS, with no services to start"
+}
+
+notifications_served() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
+}
+
+readonly notification_daemon=/usr/lib/notification-daemon/notification-daemon
+
+# start_notification_daemon: Debian's notification-daemon on the session bus, once
+# it serves org.freedesktop.Notifications. Orca reads its notifications: they are
+# on the accessibility bus.
+start_notification_daemon() {
+  [ -x "$notification_daemon" ] || skip "no $notification_daemon (notification-daemon)"
+  "$notification_daemon" >"$session_dir/notification-daemon.log" 2>&1 &
+  session_pids+=($!)
+  wait_until 20 "notification-daemon serves org.freedesktop.Notifications" notifications_served
+  note "notification-daemon running"
 }
 
 # The visible top-level X windows of process PID titled exactly TITLE.
