@@ -63,14 +63,26 @@ hears "^Track a Cast dialog \(1619\) Faith Shield, 3 seconds a cast, 6 seconds i
 press Return
 hears "Tracking \(1619\) Faith Shield: recast 1 of 1 in 3 seconds; \(1619\) Faith Shield: all casts end in 6 seconds\."
 if [ "$server" = yes ]; then
-  recast_said="\(1619\) Faith Shield: recast now\.?$"
+  # Orca may read an alert as Velmora says it, and as the notification it is too.
+  # Here each end must be heard, by either, and by neither more than once.
+  recast_said="^(Notification )?\(1619\) Faith Shield: recast now\.?$"
+  hears "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$"
+  speech_settles
+  for voice in "" "Notification "; do
+    for alert in "recast now" "all casts ended"; do
+      [ "$(said_times "^$voice\(1619\) Faith Shield: $alert\.?$")" -le 1 ] ||
+        { said >&2; fail "Orca said '$voice(1619) Faith Shield: $alert' more than once"; }
+    done
+  done
+  [ "$(said_times "Desktop notifications are not available")" -eq 0 ] ||
+    { said >&2; fail "Velmora said there are no desktop notifications, with a notification server running"; }
 else
-  recast_said="\(1619\) Faith Shield: recast now\. Desktop notifications are not available: alerts are shown and spoken here\.$"
+  recast_said="^\(1619\) Faith Shield: recast now\. Desktop notifications are not available: alerts are shown and spoken here\.$"
+  hears "$recast_said" "^\(1619\) Faith Shield: all casts ended\.?$"
+  speech_settles
+  each_said_once matching "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$" \
+    "Desktop notifications are not available"
 fi
-hears "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$"
-speech_settles
-each_said_once matching "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$"
-[ "$server" = yes ] || each_said_once matching "Desktop notifications are not available"
 
 step "circle 20, 3 casts, (307); Ctrl+T, Ann, Enter"
 press shift+Tab 2 0 Tab 3
