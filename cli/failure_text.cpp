@@ -30,6 +30,8 @@ std::string characterName(const UnusualCharacter& unusual)
     case CharacterKind::OtherControl: name = "the control character "; break;
     case CharacterKind::OtherSpace: name = "the special space "; break;
     case CharacterKind::Format: name = "the invisible character "; break;
+    case CharacterKind::BlankLooking: name = "the blank-looking character "; break;
+    case CharacterKind::PrivateUse: name = "the private-use character "; break;
     }
     std::string hex;
     for (char32_t v = unusual.codePoint; v != 0 || hex.size() < 4; v >>= 4U) {
@@ -99,6 +101,20 @@ std::string failureText(const FailureFacts& facts, std::string_view description)
     }
     }
     return line;
+}
+
+std::string labelFaultText(const LabelFault& fault, std::size_t longest)
+{
+    const std::string character = "character " + writeWhole(static_cast<long long>(fault.position));
+    switch (fault.cause) {
+    case LabelFault::Cause::UnusualCharacter:
+        return character + " is " + characterName(UnusualCharacter{fault.kind, fault.codePoint, 0, 1, false});
+    case LabelFault::Cause::MarkPile:
+        return character + " carries more than " + writeWhole(static_cast<long long>(kMostMarks))
+               + " combining marks";
+    case LabelFault::Cause::TooLong: break;
+    }
+    return "it has more than " + writeWhole(static_cast<long long>(longest));
 }
 
 }  // namespace velmora::cli

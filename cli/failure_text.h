@@ -15,4 +15,8 @@ namespace velmora::cli {
 // number; give a number, such as --circle 20".
 [[nodiscard]] std::string failureText(const FailureFacts& facts, std::string_view description);
 
+// What keeps a text from being a label of at most `longest` characters: "character 4
+// is the blank-looking character U+115F".
+[[nodiscard]] std::string labelFaultText(const LabelFault& fault, std::size_t longest);
+
 }  // namespace velmora::cli

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cli/failure_text.h"
+#include "cli/tintin_label.h"
 #include "core/entry_text.h"
 
 namespace velmora::cli {
@@ -17,6 +19,7 @@ enum class Option : std::uint8_t {
     Help,
     Version,
     Label,
+    TinTinLabel,
     Warn,
     Recast,
     Character,
@@ -29,7 +32,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 13> kOptions{{
+constexpr std::array<OptionName, 14> kOptions{{
     {"circle", Option::Circle, true},
     {"casts", Option::Casts, true},
     {"format", Option::Format, true},
@@ -39,6 +42,7 @@ constexpr std::array<OptionName, 13> kOptions{{
     {"help", Option::Help, false},
     {"version", Option::Version, false},
     {"label", Option::Label, true},
+    {"tintin-label", Option::TinTinLabel, true},
     {"warn", Option::Warn, true},
     {"recast", Option::Recast, false},
     {"character", Option::Character, true},
@@ -84,6 +88,19 @@ std::variant<const OptionName*, UsageError> findOption(std::string_view name, st
     return found;
 }
 
+// A label is shown in the client as it is, so it holds only characters that show
+// as themselves.
+std::optional<UsageError> takeLabel(Options& options, std::string_view label)
+{
+    if (const auto fault = labelFault(label, kLongestLabel)) {
+        return UsageError{"invalid label '" + quotedArgument(label) + "'; a label is at most "
+                          + std::to_string(kLongestLabel) + " characters that all show as themselves: "
+                          + labelFaultText(*fault, kLongestLabel)};
+    }
+    options.label = std::string(label);
+    return std::nullopt;
+}
+
 std::optional<UsageError> apply(Options& options, const OptionName& option, std::string_view value)
 {
     switch (option.option) {
@@ -115,17 +132,9 @@ std::optional<UsageError> apply(Options& options, const OptionName& option, std:
     case Option::List: options.list = true; break;
     case Option::Help: options.help = true; break;
     case Option::Version: options.version = true; break;
-    case Option::Label: {
-        // Shown in the client as it is, so only characters that show as themselves.
-        const std::string shown = visibleText(value, kLongestLabel);
-        if (shown != value) {
-            return UsageError{"invalid label '" + quotedArgument(value) + "'; a label is at most "
-                              + std::to_string(kLongestLabel)
-                              + " characters, with no control, invisible or special space character"};
-        }
-        options.label = std::string(value);
-        break;
-    }
+    case Option::Label: return takeLabel(options, value);
+    // TinTin++ hands its variable over with its escapes: the label is what it shows.
+    case Option::TinTinLabel: return takeLabel(options, tintinUnescaped(value));
     case Option::Warn: options.warn = std::string(value); break;
     case Option::Recast: options.recast = true; break;
     case Option::Character: options.character = std::string(value); break;

@@ -362,11 +362,17 @@ RunOutput runVelmoraCalc(std::span<const std::string_view> arguments, std::strin
     const char separator = options.separator.value_or(separatorForDecimalPoint(localeDecimalPoint));
     TimerRequest request{options.label, std::nullopt, options.recast, options.castsGiven};
     if (options.warn) {
+        // From a second (0.01 minutes is 0.6 s, counted as 1) to about 1900 years: a
+        // warning beyond a spell's total time is said to be so, one beyond this is a slip.
+        constexpr double kLeastWarn = 0.01;
+        constexpr double kMostWarn = 1e9;
+        const NumberReading minutes = tryReadNumber(*options.warn, separator);
         const TimerSeconds warn = secondsFromMinutes(*options.warn, separator);
-        if (warn.none) {
+        if (minutes.failure || !(minutes.value >= kLeastWarn && minutes.value <= kMostWarn) || warn.none) {
             return {{},
                     usageError("invalid --warn '" + quotedArgument(*options.warn)
-                               + "'; give the minutes before the end, a number above 0 such as --warn 1"),
+                               + "'; give the minutes before the end, a number from 0" + separator
+                               + "01 to 1000000000 such as --warn 1"),
                     kUsageError};
         }
         request.warnSeconds = warn.seconds;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/combining_marks.h"
+
 namespace velmora {
 namespace {
 
@@ -66,12 +68,18 @@ TextCharacter characterAt(std::string_view text, std::size_t at) noexcept
     return {value, size, true};
 }
 
-std::optional<CharacterKind> unusualKind(const TextCharacter& character) noexcept
+namespace {
+
+constexpr bool isVariationSelector(char32_t c) noexcept
 {
-    if (!character.valid) {
-        return CharacterKind::InvalidByte;
-    }
-    const char32_t c = character.codePoint;
+    // U+180B to U+180D and U+180F are the Mongolian ones.
+    return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D)
+           || c == 0x180F;
+}
+
+// The kind of a character other than a variation selector.
+std::optional<CharacterKind> kindOf(char32_t c) noexcept
+{
     switch (c) {
     case 0x00: return CharacterKind::Nul;
     case 0x09: return CharacterKind::Tab;
@@ -91,8 +99,16 @@ std::optional<CharacterKind> unusualKind(const TextCharacter& character) noexcep
     case 0xAD:
     case 0x34F:
     case 0x61C:
+    case 0x17B4:
+    case 0x17B5:
     case 0x180E:
     case 0xFEFF: return CharacterKind::Format;
+    case 0x115F:
+    case 0x1160:
+    case 0x2800:
+    case 0x3164:
+    case 0xFFA0:
+    case 0xFFFC: return CharacterKind::BlankLooking;
     default: break;
     }
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
@@ -101,20 +117,44 @@ std::optional<CharacterKind> unusualKind(const TextCharacter& character) noexcep
     if (c >= 0x2000 && c <= 0x200A) {
         return CharacterKind::OtherSpace;
     }
+    // Zero-width characters and direction marks, the invisible operators, the
+    // interlinear annotation marks, the shorthand and musical format controls, the tags.
     if ((c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F)
-        || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F)) {
+        || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A)
+        || (c >= 0xE0000 && c <= 0xE007F)) {
         return CharacterKind::Format;
     }
+    if ((c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000) {
+        return CharacterKind::PrivateUse;
+    }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CharacterKind> unusualKind(const TextCharacter& character,
+                                         const TextCharacter* previous) noexcept
+{
+    if (!character.valid) {
+        return CharacterKind::InvalidByte;
+    }
+    if (!isVariationSelector(character.codePoint)) {
+        return kindOf(character.codePoint);
+    }
+    const bool varies = previous != nullptr && previous->valid && previous->codePoint != ' '
+                        && !isVariationSelector(previous->codePoint) && !kindOf(previous->codePoint);
+    return varies ? std::nullopt : std::optional(CharacterKind::Format);
 }
 
 std::string visibleText(std::string_view text, std::size_t longest)
 {
     std::string shown;
     std::size_t characters = 0;
+    TextCharacter previous;
     for (std::size_t at = 0; at < text.size();) {
         const TextCharacter character = characterAt(text, at);
-        const bool unusual = unusualKind(character).has_value();
+        const bool unusual = unusualKind(character, at == 0 ? nullptr : &previous).has_value();
+        previous = character;
         const std::string written = unusual ? code(character) : std::string(text.substr(at, character.size));
         const std::size_t length = unusual ? written.size() : 1;
         if (characters + length > longest) {
@@ -126,6 +166,32 @@ std::string visibleText(std::string_view text, std::size_t longest)
         at += character.size;
     }
     return shown;
+}
+
+std::optional<LabelFault> labelFault(std::string_view text, std::size_t longest)
+{
+    std::size_t position = 0;
+    std::size_t marks = 0;  // on the character before them
+    TextCharacter previous;
+    for (std::size_t at = 0; at < text.size(); at += previous.size) {
+        const TextCharacter character = characterAt(text, at);
+        ++position;
+        if (const auto kind = unusualKind(character, at == 0 ? nullptr : &previous)) {
+            return LabelFault{LabelFault::Cause::UnusualCharacter, *kind, character.codePoint, position};
+        }
+        marks = isCombiningMark(character.codePoint) ? marks + 1 : 0;
+        if (marks > kMostMarks) {
+            // Named by the character they are on, or by the first mark when they begin the text.
+            const std::size_t marked = position - marks;
+            return LabelFault{LabelFault::Cause::MarkPile, CharacterKind::OtherControl, 0,
+                              marked == 0 ? 1 : marked};
+        }
+        previous = character;
+    }
+    if (position > longest) {
+        return LabelFault{LabelFault::Cause::TooLong, CharacterKind::OtherControl, 0, longest + 1};
+    }
+    return std::nullopt;
 }
 
 std::string_view withoutOuterSpaces(std::string_view text) noexcept

@@ -25,10 +25,13 @@ std::optional<UnusualCharacter> findUnusual(std::string_view text, char separato
     std::optional<UnusualCharacter> first;
     std::string usual;
     std::size_t position = 0;
+    TextCharacter previous;
     for (std::size_t at = 0; at < text.size();) {
         const TextCharacter character = characterAt(text, at);
         ++position;
-        if (const auto kind = unusualKind(character)) {
+        const auto kind = unusualKind(character, at == 0 ? nullptr : &previous);
+        previous = character;
+        if (kind) {
             if (!first) {
                 first = UnusualCharacter{*kind, character.codePoint, position, 0, false};
             }

@@ -128,7 +128,7 @@ struct KindRange {
 };
 
 // The characters that do not show as themselves, by kind; the earlier row wins.
-constexpr std::array<KindRange, 24> kUnusual{{
+constexpr std::array<KindRange, 37> kUnusual{{
     {0x00, 0x00, CharacterKind::Nul},
     {0x09, 0x09, CharacterKind::Tab},
     {0x0A, 0x0D, CharacterKind::LineBreak},
@@ -153,12 +153,45 @@ constexpr std::array<KindRange, 24> kUnusual{{
     {0xFEFF, 0xFEFF, CharacterKind::Format},
     {0xFFF9, 0xFFFB, CharacterKind::Format},
     {0xE0000, 0xE007F, CharacterKind::Format},
+    {0x17B4, 0x17B5, CharacterKind::Format},
+    {0x1BCA0, 0x1BCA3, CharacterKind::Format},
+    {0x1D173, 0x1D17A, CharacterKind::Format},
+    {0x115F, 0x1160, CharacterKind::BlankLooking},
+    {0x2800, 0x2800, CharacterKind::BlankLooking},
+    {0x3164, 0x3164, CharacterKind::BlankLooking},
+    {0xFFA0, 0xFFA0, CharacterKind::BlankLooking},
+    {0xFFFC, 0xFFFC, CharacterKind::BlankLooking},
+    {0xE000, 0xF8FF, CharacterKind::PrivateUse},
+    {0xF0000, 0x10FFFF, CharacterKind::PrivateUse},
 }};
 
-std::optional<CharacterKind> modelKind(const ModelCharacter& character)
+// Variation selectors: each changes how the character before it is drawn, and is
+// unusual when there is none to change (the text's start, a space, an unusual
+// character or another selector before it).
+constexpr std::array<KindRange, 4> kSelectors{{
+    {0x180B, 0x180D, CharacterKind::Format},
+    {0x180F, 0x180F, CharacterKind::Format},
+    {0xFE00, 0xFE0F, CharacterKind::Format},
+    {0xE0100, 0xE01EF, CharacterKind::Format},
+}};
+
+bool inTable(const auto& table, char32_t c)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [c](const KindRange& range) { return c >= range.low && c <= range.high; });
+}
+
+// The kind of `character`, after `previous` (null at the start of the text).
+std::optional<CharacterKind> modelKind(const ModelCharacter& character, const ModelCharacter* previous)
 {
     if (!character.valid) {
         return CharacterKind::InvalidByte;
+    }
+    if (inTable(kSelectors, character.codePoint)) {
+        const bool varies = previous != nullptr && previous->valid && previous->codePoint != ' '
+                            && !inTable(kSelectors, previous->codePoint)
+                            && !inTable(kUnusual, previous->codePoint);
+        return varies ? std::nullopt : std::optional(CharacterKind::Format);
     }
     for (const KindRange& range : kUnusual) {
         if (character.codePoint >= range.low && character.codePoint <= range.high) {
@@ -175,6 +208,16 @@ std::vector<ModelCharacter> modelCharacters(std::string_view text)
         characters.push_back(modelCharacter(text, at));
     }
     return characters;
+}
+
+// The kind of each character, each read after the one before it.
+std::vector<std::optional<CharacterKind>> modelKinds(const std::vector<ModelCharacter>& characters)
+{
+    std::vector<std::optional<CharacterKind>> kinds;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        kinds.push_back(modelKind(characters[i], i == 0 ? nullptr : &characters[i - 1]));
+    }
+    return kinds;
 }
 
 std::string modelCode(const ModelCharacter& character)
@@ -196,10 +239,12 @@ std::string modelVisibleText(std::string_view text, std::size_t longest)
     std::string shown;
     std::size_t length = 0;
     std::size_t at = 0;
-    for (const ModelCharacter& character : modelCharacters(text)) {
-        std::string piece =
-            modelKind(character) ? modelCode(character) : std::string(text.substr(at, character.size));
-        const std::size_t pieceLength = modelKind(character) ? piece.size() : 1;
+    const std::vector<ModelCharacter> characters = modelCharacters(text);
+    const std::vector<std::optional<CharacterKind>> kinds = modelKinds(characters);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const ModelCharacter& character = characters[i];
+        std::string piece = kinds[i] ? modelCode(character) : std::string(text.substr(at, character.size));
+        const std::size_t pieceLength = kinds[i] ? piece.size() : 1;
         if (length + pieceLength > longest) {
             return shown + "\u2026";
         }
@@ -225,8 +270,9 @@ std::optional<ModelUnusual> modelFirstUnusual(std::string_view text)
     std::string without;
     std::size_t at = 0;
     const std::vector<ModelCharacter> characters = modelCharacters(text);
+    const std::vector<std::optional<CharacterKind>> kinds = modelKinds(characters);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (const auto kind = modelKind(characters[i])) {
+        if (const auto kind = kinds[i]) {
             if (!first) {
                 first = ModelUnusual{*kind, characters[i].codePoint, i + 1, 0, {}};
             }
@@ -265,7 +311,11 @@ std::string describe(const std::optional<velmora::UnusualCharacter>& unusual)
 void checkCharacters(std::string_view text)
 {
     std::size_t at = 0;
-    for (const ModelCharacter& expected : modelCharacters(text)) {
+    const std::vector<ModelCharacter> characters = modelCharacters(text);
+    const std::vector<std::optional<CharacterKind>> kinds = modelKinds(characters);
+    velmora::TextCharacter previous;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const ModelCharacter& expected = characters[i];
         const velmora::TextCharacter actual = velmora::characterAt(text, at);
         if (actual.codePoint != expected.codePoint || actual.size != expected.size
             || actual.valid != expected.valid) {
@@ -277,11 +327,12 @@ void checkCharacters(std::string_view text)
                                 + std::to_string(static_cast<std::uint32_t>(expected.codePoint)) + ", size "
                                 + std::to_string(expected.size));
         }
-        if (velmora::unusualKind(actual) != modelKind(expected)) {
+        if (velmora::unusualKind(actual, i == 0 ? nullptr : &previous) != kinds[i]) {
             brokenInvariant("unusualKind is the table of unusual characters", quoted(text),
                             "at byte " + std::to_string(at) + ", code point "
                                 + std::to_string(static_cast<std::uint32_t>(actual.codePoint)));
         }
+        previous = actual;
         at += expected.size;
     }
 }
@@ -343,9 +394,9 @@ void checkFacts(std::string_view text, char separator)
 bool isControlOrUnusual(std::string_view text)
 {
     const auto characters = modelCharacters(text);
-    return std::any_of(characters.begin(), characters.end(), [](const ModelCharacter& character) {
-        return !character.valid || modelKind(character).has_value();
-    });
+    const auto kinds = modelKinds(characters);
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [](const std::optional<CharacterKind>& kind) { return kind.has_value(); });
 }
 
 void checkVisibleText(std::string_view text, std::size_t longest)

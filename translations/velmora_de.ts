@@ -247,6 +247,31 @@
         <extracomment>The decimal mark in use is the point. Name the mark in words where the mark alone would read as punctuation.</extracomment>
         <translation>Geben Sie unter „Anzahl“ eine Zahl wie 3 ein und wählen Sie den Zauber dann erneut. Dezimalzahlen werden hier mit Punkt geschrieben, etwa 20.5.</translation>
     </message>
+    <message>
+        <source>the blank-looking character %1</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; %1 is the code of a letter drawn as nothing, such as U+3164.</extracomment>
+        <translation>das leer aussehende Zeichen %1</translation>
+    </message>
+    <message>
+        <source>the private-use character %1</source>
+        <extracomment>Completes &quot;character 3 is ...&quot;; %1 is the code of a character with no agreed meaning, such as U+E000.</extracomment>
+        <translation>das Zeichen %1 zur privaten Verwendung</translation>
+    </message>
+    <message>
+        <source>The label %1 would not show as typed: character %2 is %3.</source>
+        <extracomment>Why a label typed in Track a Cast is not taken: %1 the label as typed, %2 a character&apos;s place in it (1 is the first), %3 what it is (&quot;a tab&quot;, &quot;the blank-looking character U+3164&quot;).</extracomment>
+        <translation>Die Bezeichnung %1 würde nicht wie eingegeben angezeigt: Zeichen %2 ist %3.</translation>
+    </message>
+    <message>
+        <source>The label %1 would not show as typed: character %2 carries more than %3 marks.</source>
+        <extracomment>Why a label typed in Track a Cast is not taken: %1 the label as typed, %2 a character&apos;s place in it (1 is the first), %3 the most marks allowed on one character, such as 8.</extracomment>
+        <translation>Die Bezeichnung %1 würde nicht wie eingegeben angezeigt: Zeichen %2 trägt mehr als %3 diakritische Zeichen.</translation>
+    </message>
+    <message>
+        <source>The label %1 is longer than %2 characters.</source>
+        <extracomment>Why a label is not taken: %1 the label as typed, cut short, %2 the most characters it may hold.</extracomment>
+        <translation>Die Bezeichnung %1 ist länger als %2 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>QAccessibleActionInterface</name>

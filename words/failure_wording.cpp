@@ -49,6 +49,10 @@ constexpr Text kNoBreakSpace = translatable("FailureMessage", "a no-break space"
 constexpr Text kOtherSpace = translatable("FailureMessage", "the special space %1");
 //: Completes "character 3 is ..."; %1 is the character's code, such as U+200B.
 constexpr Text kFormat = translatable("FailureMessage", "the invisible character %1");
+//: Completes "character 3 is ..."; %1 is the code of a letter drawn as nothing, such as U+3164.
+constexpr Text kBlankLooking = translatable("FailureMessage", "the blank-looking character %1");
+//: Completes "character 3 is ..."; %1 is the code of a character with no agreed meaning, such as U+E000.
+constexpr Text kPrivateUse = translatable("FailureMessage", "the private-use character %1");
 //: Completes "character 3 is ..."; a byte that is not part of any character.
 constexpr Text kInvalidByte = translatable("FailureMessage", "a broken character");
 
@@ -173,6 +177,17 @@ constexpr Text kZeroLength = translatable(
 constexpr Text kAnotherCircleLevel = translatable(
     "FailureMessage", "Type another circle level into Circle Level, then choose the spell again.");
 
+//: Why a label typed in Track a Cast is not taken: %1 the label as typed, %2 a character's
+//: place in it (1 is the first), %3 what it is ("a tab", "the blank-looking character U+3164").
+constexpr Text kLabelUnusual =
+    translatable("FailureMessage", "The label %1 would not show as typed: character %2 is %3.");
+//: Why a label typed in Track a Cast is not taken: %1 the label as typed, %2 a character's place
+//: in it (1 is the first), %3 the most marks allowed on one character, such as 8.
+constexpr Text kLabelMarks = translatable(
+    "FailureMessage", "The label %1 would not show as typed: character %2 carries more than %3 marks.");
+//: Why a label is not taken: %1 the label as typed, cut short, %2 the most characters it may hold.
+constexpr Text kLabelLong = translatable("FailureMessage", "The label %1 is longer than %2 characters.");
+
 // Asks `translate` and fills in the arguments: the words' one way to a sentence.
 class Wording {
 public:
@@ -213,6 +228,8 @@ std::string characterName(const UnusualCharacter& unusual, const Wording& say)
     case CharacterKind::NoBreakSpace: return say(kNoBreakSpace);
     case CharacterKind::OtherSpace: return say(kOtherSpace, {codePoint(unusual.codePoint)});
     case CharacterKind::Format: return say(kFormat, {codePoint(unusual.codePoint)});
+    case CharacterKind::BlankLooking: return say(kBlankLooking, {codePoint(unusual.codePoint)});
+    case CharacterKind::PrivateUse: return say(kPrivateUse, {codePoint(unusual.codePoint)});
     case CharacterKind::InvalidByte: return say(kInvalidByte);
     }
     return {};
@@ -310,6 +327,23 @@ FailureWording failureWording(const CalculationFailure& failure, std::string_vie
 {
     return failureWording(failureFacts(failure, circleText, castsText, separator), spellDescription,
                           translate);
+}
+
+std::string labelFaultWording(const LabelFault& fault, std::string_view label, std::size_t longest,
+                              const Translate& translate)
+{
+    const Wording say(translate);
+    const std::string text = say(kQuoted, {visibleText(label, kLongestQuote)});
+    const std::string position = std::to_string(fault.position);
+    switch (fault.cause) {
+    case LabelFault::Cause::UnusualCharacter: {
+        const UnusualCharacter unusual{fault.kind, fault.codePoint, fault.position, 1, false};
+        return say(kLabelUnusual, {text, position, characterName(unusual, say)});
+    }
+    case LabelFault::Cause::MarkPile: return say(kLabelMarks, {text, position, std::to_string(kMostMarks)});
+    case LabelFault::Cause::TooLong: break;
+    }
+    return say(kLabelLong, {text, std::to_string(longest)});
 }
 
 }  // namespace velmora::words

@@ -37,4 +37,9 @@ struct FailureWording {
 
 inline constexpr std::size_t kLongestQuote = 40;
 
+// Why `label` is not taken as a label of at most `longest` characters: one sentence
+// naming the character at fault.
+[[nodiscard]] std::string labelFaultWording(const LabelFault& fault, std::string_view label,
+                                            std::size_t longest, const Translate& translate);
+
 }  // namespace velmora::words

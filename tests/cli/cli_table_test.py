@@ -107,12 +107,10 @@ CASES = [
      LUA_START % "velmora 307" + LUA_AT
      + '; at(3450, "\\n(307) Benediction: the total time is up in 30 seconds\\n"); '
        'at(3480, "\\n(307) Benediction: the total time is up\\n") end\n', "", 0),
-    ("usage: --warn that is not a number of minutes", ["--format", "tintin", "--warn", "0", "307"], "C", "",
-     "velmora-calc: invalid --warn '0'; give the minutes before the end, a number above 0 such as --warn 1\n"
-     + HELP, 2),
-    ("usage: a label with a terminal escape", ["--format", "tintin", "--label", "\x1b[31mAnn", "307"], "C", "",
-     "velmora-calc: invalid label '<U+001B>[31mAnn'; a label is at most 40 characters, with no control, "
-     "invisible or special space character\n" + HELP, 2),
+    ("tintin: --warn at the least it takes, 0.01 minutes, is a warning 1 second before the end",
+     W20_3 + ["--format", "tintin", "--warn", "0.01", "307"], "C",
+     "#class {velmora 307} {kill}\n#class {velmora 307} {assign} {#delay {velmora 307 warning} {#showme {(307) "
+     "Benediction: the total time is up in 1 second}} {3479}}\n" + BENE_TINTIN.split("\n", 1)[1], "", 0),
     ("usage: timer options without a client format", ["--recast", "307"], "C", "",
      "velmora-calc: --label, --warn and --recast are for the timers of --format tintin or mudlet\n" + HELP, 2),
     ("hidden (712) by number and index only", ["712", "#44"], "C",
@@ -206,6 +204,82 @@ CASES = [
      "There is NO WARRANTY, to the extent permitted by law.\n", "", 0),
 ]
 
+
+
+# --warn outside the minutes it takes: each is told the range.
+WARN_RANGE = "; give the minutes before the end, a number from 0%s01 to 1000000000 such as --warn 1\n"
+CASES += [(f"usage: --warn {value} is outside its range", ["--format", "tintin", "--warn", value, "307"], locale, "",
+           f"velmora-calc: invalid --warn '{value}'" + WARN_RANGE % mark + HELP, 2)
+          for value, locale, mark in [("0", "C", "."), ("0.001", "C", "."), ("0.0099", "C", "."), ("-1", "C", "."),
+                                      ("1e308", "C", "."), ("1e400", "C", "."), ("1000000001", "C", "."),
+                                      ("abc", "C", "."), ("0,001", "de_DE.UTF-8", ",")]]
+
+# Labels that would not show as typed: the first fault is named.
+LABEL_FAULT = "velmora-calc: invalid label '%s'; a label is at most 40 characters that all show as themselves: %s\n"
+ZALGO = "a" + "\u0300\u0316" * 19 + "\u0301"
+CASES += [(f"usage: a label with {name}", ["--format", "tintin", "--label", label, "307"], "C", "",
+           LABEL_FAULT % (shown, why) + HELP, 2)
+          for name, label, shown, why in [
+              ("a terminal escape", "\x1b[31mAnn", "<U+001B>[31mAnn", "character 1 is the control character U+001B"),
+              ("a Hangul filler after a name", "Ann\u115f", "Ann<U+115F>",
+               "character 4 is the blank-looking character U+115F"),
+              ("a Hangul vowel filler", "\u1160", "<U+1160>", "character 1 is the blank-looking character U+1160"),
+              ("the Hangul filler", "A\u3164B", "A<U+3164>B", "character 2 is the blank-looking character U+3164"),
+              ("the halfwidth Hangul filler", "\uffa0", "<U+FFA0>", "character 1 is the blank-looking character U+FFA0"),
+              ("the blank Braille pattern", "\u2800", "<U+2800>", "character 1 is the blank-looking character U+2800"),
+              ("the object replacement character", "x\ufffc", "x<U+FFFC>",
+               "character 2 is the blank-looking character U+FFFC"),
+              ("a variation selector alone", "\ufe0f", "<U+FE0F>", "character 1 is the invisible character U+FE0F"),
+              ("a variation selector after a space", "a \ufe0f", "a <U+FE0F>",
+               "character 3 is the invisible character U+FE0F"),
+              ("a Mongolian variation selector alone", "\u180b", "<U+180B>",
+               "character 1 is the invisible character U+180B"),
+              ("a musical format control", "a\U0001d173", "a<U+1D173>", "character 2 is the invisible character U+1D173"),
+              ("a private-use character", "\ue000", "<U+E000>", "character 1 is the private-use character U+E000"),
+              ("the last private-use character before U+F900", "Bo\uf8ff", "Bo<U+F8FF>",
+               "character 3 is the private-use character U+F8FF"),
+              ("a private-use character of plane 15", "\U000f0000", "<U+F0000>",
+               "character 1 is the private-use character U+F0000"),
+              ("a private-use character of plane 16", "\U0010fffd", "<U+10FFFD>",
+               "character 1 is the private-use character U+10FFFD"),
+              ("nine combining marks on one letter", "Za" + "\u0301" * 9, "Za" + "\u0301" * 9,
+               "character 2 carries more than 8 combining marks"),
+              ("39 combining marks on one letter", ZALGO, ZALGO, "character 1 carries more than 8 combining marks"),
+              ("41 characters", "x" * 41, "x" * 40 + "\u2026", "it has more than 40"),
+          ]]
+
+
+def tintin_text(text):
+    """Text as TinTin++ reads it back as itself: braces as hex escapes, its other
+    special characters after a backslash."""
+    return "".join({"{": "\\x7B", "}": "\\x7D"}.get(c, "\\" + c if c in "\\;$&*@%<" else c) for c in text)
+
+
+def bene_tintin(label):
+    """BENE_TINTIN with a label."""
+    held = tintin_text(label)
+    return (BENE_TINTIN.replace("velmora 307}", f"velmora 307 {held}}}").replace("end}", f"end {held}}}")
+            .replace("Benediction:", f"Benediction for {held}:"))
+
+
+# Labels that show as typed, each in the timers' names and messages.
+CASES += [(f"tintin: a label {name} is taken", W20_3 + ["--format", "tintin", "--label", label, "307"], "C",
+           bene_tintin(label), "", 0)
+          for name, label in [("with eight combining marks on a letter", "Za" + "\u0301" * 8),
+                              ("with a variation selector after a heart", "\u2764\ufe0f"),
+                              ("in Vietnamese", "Nguy\u1ec5n"), ("of 40 characters", "x" * 40)]]
+
+# The label as TinTin++ holds it: its escapes read as TinTin++ shows them.
+CASES += [(f"tintin: --tintin-label {held!r} is {label!r}", W20_3 + ["--format", "tintin", f"--tintin-label={held}",
+                                                                      "307"], "C",
+           bene_tintin(label) if label else BENE_TINTIN, "", 0)
+          for held, label in [("Bob\\x7D", "Bob}"), ("it\\x27s", "it's"), ("a\\;b", "a;b"), ("\\\\", "\\"),
+                              ("\\$v \\@f\\x7B1\\x7D \\&0 \\*v", "$v @f{1} &0 *v"), ("%1 <088>", "%1 <088>"),
+                              ("\\u00e9\\u{1F600}\\U01F600", "\u00e9\U0001F600\U0001F600"), ("x\\", "x"),
+                              ("\\q", "q"), ("", "")]]
+CASES += [("usage: --tintin-label with an escaped line break", W20_3 + ["--format", "tintin",
+                                                                        "--tintin-label=a\\nb", "307"], "C", "",
+           LABEL_FAULT % ("a<U+000A>b", "character 2 is a line break") + HELP, 2)]
 
 
 def long_cases(length):

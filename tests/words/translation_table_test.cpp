@@ -142,9 +142,9 @@ TEST(GermanTable, TranslatesEveryTextTheWordingAsksFor)
     const std::array<std::string_view, 11> invalid{"abc"sv,     ""sv,      "  "sv,    "\t1\t"sv,
                                                    "\t1"sv,     "1,000"sv, "1.000"sv, "1,000.5"sv,
                                                    "1.000,5"sv, "20,5"sv,  "20.5"sv};
-    const std::array<std::string_view, 12> characters{"\x01"sv,   "\n"sv,     "\0"sv,     "\u00A0"sv,
-                                                      "\u2003"sv, "\u200B"sv, "\xFF"sv,   "\t"sv,
-                                                      "\x7F"sv,   "\r"sv,     "\u3000"sv, "\u00AD"sv};
+    const std::array<std::string_view, 14> characters{
+        "\x01"sv, "\n"sv,   "\0"sv, "\u00A0"sv, "\u2003"sv, "\u200B"sv, "\xFF"sv,
+        "\t"sv,   "\x7F"sv, "\r"sv, "\u3000"sv, "\u00AD"sv, "\u3164"sv, "\uE000"sv};
     // Numbers that read, and that do not, on either side of zero, at every step that
     // can overflow.
     const std::array<std::string_view, 4> numbers{"1"sv, "-1"sv, "1e400"sv, "-1e400"sv};
@@ -173,6 +173,13 @@ TEST(GermanTable, TranslatesEveryTextTheWordingAsksFor)
         (void)failureWording(
             CalculationFailure(FailureKind::ArithmeticFailure, CycleStep::CastsPer4Hours, EntryField::Circle),
             "8", "3", "(613) Self Control", separator, recording);
+    }
+    // A label's faults: each cause.
+    for (const std::string_view label :
+         {"Ann\u3164"sv, "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"sv, "xxxxxxxxxxx"sv}) {
+        const auto fault = labelFault(label, 10);
+        ASSERT_TRUE(fault.has_value()) << label;
+        (void)labelFaultWording(*fault, label, 10, recording);
     }
     (void)resultSentence({"(1) Test", "1", "1", "1", "1"}, recording);
     (void)resultSentence({"(1) Test", "2", "2", "2", "2"}, recording);

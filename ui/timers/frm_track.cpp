@@ -10,10 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue.h"
+#include "core/entry_text.h"
+#include "ui/language/qt_translate.h"
 #include "ui/language/text_conversion.h"
 #include "ui/numbers/window_font.h"
 #include "ui/timers/timer_store.h"
 #include "ui/timers/timer_words.h"
+#include "words/failure_wording.h"
 
 namespace velmora::ui {
 namespace {
@@ -65,6 +68,12 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     txtLabel->setAccessibleName(tr("Label, a target or character (optional)"));
     //: The caption of the optional label; the ampersand marks the access key.
     form->addRow(tr("&Label (target or character):"), txtLabel);
+    lblLabelFault = new QLabel(this);
+    lblLabelFault->setObjectName(QStringLiteral("lblLabelFault"));
+    lblLabelFault->setTextFormat(Qt::PlainText);
+    lblLabelFault->setWordWrap(true);
+    lblLabelFault->hide();
+    form->addRow(lblLabelFault);
 
     const bool severalCasts =
         request.perCast > 0 && (request.allCasts == 0 || request.allCasts > request.perCast);
@@ -116,6 +125,23 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     txtLabel->setFocus();
+}
+
+void frmTrack::accept()
+{
+    const QByteArray label = txtLabel->text().toUtf8();
+    const std::string_view text = utf8View(label);
+    if (const auto fault = labelFault(text, static_cast<std::size_t>(kLongestLabel))) {
+        const QString why = QString::fromStdString(
+            words::labelFaultWording(*fault, text, static_cast<std::size_t>(kLongestLabel), qtTranslate()));
+        lblLabelFault->setText(why);
+        lblLabelFault->show();
+        // Said again when the field takes the focus, where the fix is typed.
+        txtLabel->setAccessibleDescription(why);
+        txtLabel->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 TrackRequest frmTrack::request() const

@@ -5,7 +5,9 @@
 // character) so that the same spell on two targets gives two timers.
 //
 // The label field has the focus and Enter tracks, so Ctrl+T and Enter track the
-// cast with a warning one minute before each end.
+// cast with a warning one minute before each end. A label that would not show as
+// typed (velmora-calc's rule for --label) is not taken: the window stays, says
+// why under the field, and gives the field the focus.
 
 #include <QDialog>
 
@@ -27,10 +29,13 @@ public:
 
     [[nodiscard]] TrackRequest request() const;
 
+    void accept() override;
+
 private:
     TrackRequest request_;
     QLabel* lblCast = nullptr;
     QLineEdit* txtLabel = nullptr;
+    QLabel* lblLabelFault = nullptr;
     QCheckBox* chkRecast = nullptr;
     QSpinBox* spnRecastWarn = nullptr;
     QCheckBox* chkAllCasts = nullptr;
