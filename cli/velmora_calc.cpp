@@ -46,7 +46,11 @@ Options:
 For the client formats, tintin and mudlet:
       --label=TEXT      a target or a character, in the timers' names and
                         messages: each label has timers of its own
+      --tintin-label=TEXT
+                        the label as a TinTin++ variable holds it, its
+                        escapes (\x7D, \;, \\) read as TinTin++ shows them
       --warn=MINUTES    one more timer, that many minutes before the end
+                        (0.01 to 1000000000)
       --recast          a reminder at the end of each cast but the last
 Characters, as the Velmora window and page keep them:
       --character=NAME  the circle level and casts of that character (the
