@@ -132,7 +132,7 @@ void frmTrack::accept()
     const QByteArray label = txtLabel->text().toUtf8();
     const std::string_view text = utf8View(label);
     if (const auto fault = labelFault(text, static_cast<std::size_t>(kLongestLabel))) {
-        const QString why = QString::fromStdString(
+        const QString why = fromUtf8(
             words::labelFaultWording(*fault, text, static_cast<std::size_t>(kLongestLabel), qtTranslate()));
         lblLabelFault->setText(why);
         lblLabelFault->show();
