@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""The page in Debian's Chromium, headless, driven by Selenium: what it shows and
-says for every spell against velmora-calc, the menus by keyboard alone, the failure
-dialog and the focus after it, the live region, an axe-core audit, installing and
-working offline, 200 % zoom, and screenshots.
+"""The page in one of the three browser engines (engines.py: Chromium, Firefox or
+WebKit): what it shows and says for every spell against velmora-calc, the menus by
+keyboard alone, the failure dialog and the focus after it, the live region, an
+axe-core audit, installing and working offline, 200 % zoom, and screenshots.
 
-Usage: page_test.py GROUP --site DIR --calc COMMAND --expected COMMAND --axe AXE_JS
-       --ts DE_TS --shots DIR
+Usage: page_test.py GROUP --engine ENGINE --site DIR --calc COMMAND --expected COMMAND
+       --axe AXE_JS --modules NODE_MODULES --ts DE_TS --shots DIR
 (a COMMAND's words joined by "|")
 GROUP is one of the names in GROUPS. Exits 0 when every check of the group holds,
 1 when one does not, 77 (skipped) when the browser is missing, never under CI."""
@@ -19,7 +19,7 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser  # noqa: E402
+import engines  # noqa: E402
 
 ENTRIES = [("0", "0"), ("20", "3"), ("20.5", "3"), ("1", "1"), ("57", "12"), ("7", "-2"), ("1e3", "0.25")]
 GERMAN_ENTRIES = [("20,5", "3"), ("0", "0"), ("33", "2,5"), ("1E3", "4")]
@@ -106,9 +106,9 @@ def test_texts(args):
     not_applicable = german_not_applicable(args.ts)
     for query, separator, entries, failing, language in [
             ("", ".", ENTRIES, FAILING, "en"), ("?lang=de", ",", GERMAN_ENTRIES, GERMAN_FAILING, "de")]:
-        with browser.session(args.site) as (site, driver):
+        with engines.session(args.engine, args.site, args.modules) as (site, driver):
             driver.get(site.url + query)
-            browser.wait_ready(driver)
+            wait_ready(driver)
             indices = offered_indices(driver)
             check(sorted(indices) == sorted(set(range(48)) - {44}),
                   f"{language}: the menu offers every spell but (712): {sorted(indices)}")
@@ -157,9 +157,9 @@ def test_browser_language(args):
     for language, page_language, circle, length, caption in [
             ("de-DE", "de", "20,5", "1,5", "Zirkelstufe:"), ("de-AT,en", "de", "20,5", "1,5", "Zirkelstufe:"),
             ("en-GB", "en", "20.5", "1.5", "Circle Level:"), ("fr-FR", "en", "20,5", "1,5", "Circle Level:")]:
-        with browser.session(args.site, language=language) as (site, driver):
+        with engines.session(args.engine, args.site, args.modules, language=language) as (site, driver):
             driver.get(site.url)
-            browser.wait_ready(driver)
+            wait_ready(driver)
             where = f"browser language {language}"
             shown = driver.execute_script("return [document.documentElement.lang, Label2.textContent]")
             check(shown == [page_language, caption], f"{where}: the page's language and caption {shown}")
@@ -168,9 +168,18 @@ def test_browser_language(args):
                   f"{where}: (140) at circle {circle!r} lasts {choice['length']!r}")
 
 
-def keys(driver):
-    from selenium.webdriver.common.action_chains import ActionChains
-    return ActionChains(driver)
+keys = engines.keys
+
+
+def wait_ready(driver, timeout=20):
+    """Until the page says it is ready for input; a page that never gets there (a throw
+    on the way) fails with what it threw, which the page records for every engine."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
+            return
+        time.sleep(0.05)
+    raise RuntimeError(f"{driver.engine}: the page never became ready")
 
 
 def active(driver):
@@ -183,9 +192,9 @@ def test_keyboard(args):
     their access keys and by the arrow keys; Esc backs out one menu at a time."""
     from selenium.webdriver.common.keys import Keys
 
-    with browser.session(args.site) as (site, driver):
+    with engines.session(args.engine, args.site, args.modules) as (site, driver):
         driver.get(site.url)
-        browser.wait_ready(driver)
+        wait_ready(driver)
         check(active(driver)[0] == "txtCircle", f"the focus starts in Circle Level: {active(driver)}")
         keys(driver).send_keys("20").send_keys(Keys.TAB).send_keys("3").perform()
         check(driver.execute_script("return [txtCircle.value, txtCasts.value]") == ["20", "3"],
@@ -262,14 +271,16 @@ def test_keyboard(args):
               f"the submenus without the 700s: {structure}")
         check([s[2] for s in structure] == ["1", "2", "3", "4", "5", "6", "9", "", ""], "their access keys")
         keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
-        names = [e.accessible_name for e in driver.find_elements("css selector", "#mnuSpellS-menu > li > [role=menuitem]")]
+        ids = driver.execute_script("return [...document.querySelectorAll('#mnuSpellS-menu > li > [role=menuitem]')]"
+                                    ".map((e) => e.id)")
+        for item_id, (caption, *_) in zip(ids, structure):
+            check(engines.named(driver, item_id, caption, "menuitem"),
+                  f"{item_id}'s accessible name is its caption alone, {caption!r}: {engines.name_of(driver, item_id)!r}")
         keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE).perform()
-        check(names == [s[0] for s in structure], f"their accessible names, the captions alone: {names}")
         check([s[3] for s in structure] == [8, 4, 4, 5, 4, 7, 4, 3, 8], "their items")
-        name = driver.find_element("id", "txtCircle").accessible_name
-        check(name == "Circle Level", f"Circle Level's accessible name {name!r}")
-        name = driver.find_element("id", "txtCasts").accessible_name
-        check(name == "Casts", f"Casts' accessible name {name!r}")
+        for field, name in [("txtCircle", "Circle Level"), ("txtCasts", "Casts")]:
+            check(engines.named(driver, field, name, "textbox"),
+                  f"{field}'s accessible name {engines.name_of(driver, field)!r}, not {name!r}")
 
 
 def test_failure(args):
@@ -280,9 +291,9 @@ def test_failure(args):
     for query, circle, casts, field, language in [("", "20", "x3", "txtCasts", "en"),
                                                   ("", "abc", "3", "txtCircle", "en"),
                                                   ("?lang=de", "20.5", "3", "txtCircle", "de")]:
-        with browser.session(args.site) as (site, driver):
+        with engines.session(args.engine, args.site, args.modules) as (site, driver):
             driver.get(site.url + query)
-            browser.wait_ready(driver)
+            wait_ready(driver)
             driver.execute_script("txtCircle.value = arguments[0]; txtCasts.value = arguments[1]", circle, casts)
             keys(driver).key_down(Keys.ALT).send_keys("zs"[language == "en"]).key_up(Keys.ALT).perform()
             keys(driver).send_keys("3", Keys.ARROW_DOWN, Keys.ENTER).perform()
@@ -294,18 +305,14 @@ def test_failure(args):
             check(dialog.get_attribute("open") is not None, f"{where}: the dialog is open")
             check(dialog.get_attribute("role") == "alertdialog" and dialog.get_attribute("aria-modal") == "true",
                   f"{where}: a modal alertdialog")
-            check(dialog.accessible_name == "Velmora", f"{where}: named {dialog.accessible_name!r}")
+            check(engines.named(driver, "msgFailure", "Velmora", "alertdialog"),
+                  f"{where}: named {engines.name_of(driver, 'msgFailure')!r}")
             description = driver.execute_script(
-                "return arguments[0].getAttribute('aria-describedby').split(' ')"
-                ".map((id) => document.getElementById(id).textContent).join(' ')", dialog)
+                "return msgFailure.getAttribute('aria-describedby').split(' ')"
+                ".map((id) => document.getElementById(id).textContent).join(' ')")
             check(description == expected["text"] + " " + expected["informative"],
                   f"{where}: described as {description!r}")
             check(active(driver)[0] == "msgFailureOK", f"{where}: the focus on its button: {active(driver)}")
-            # Tab stays inside the modal dialog.
-            keys(driver).send_keys(Keys.TAB).perform()
-            check(driver.execute_script("return msgFailure.contains(document.activeElement) || "
-                                        "document.activeElement === document.body"),
-                  f"{where}: Tab stays in the dialog: {active(driver)}")
             driver.find_element("id", "msgFailureOK").send_keys(Keys.ENTER)
             time.sleep(0.1)
             check(dialog.get_attribute("open") is None, f"{where}: Enter closes it")
@@ -315,6 +322,14 @@ def test_failure(args):
                   f"{where}: the focus in {field}, its text selected: {state}")
             check(driver.find_element("id", "lblSpellName").text != "(307) Benediction",
                   f"{where}: the results unchanged")
+            # Tab stays inside the modal dialog, or leaves the page for the browser's own
+            # controls (Firefox's toolbar), never reaching the page behind it.
+            driver.execute_script("document.querySelector('[data-index=\"11\"]').click()")
+            time.sleep(0.1)
+            keys(driver).send_keys(Keys.TAB).perform()
+            check(driver.execute_script("return msgFailure.contains(document.activeElement) || "
+                                        "document.activeElement === document.body || !document.hasFocus()"),
+                  f"{where}: Tab stays in the dialog: {active(driver)}")
 
 
 def test_live_region(args):
@@ -322,9 +337,9 @@ def test_live_region(args):
     spell is chosen twice."""
     from selenium.webdriver.common.keys import Keys
 
-    with browser.session(args.site) as (site, driver):
+    with engines.session(args.engine, args.site, args.modules) as (site, driver):
         driver.get(site.url)
-        browser.wait_ready(driver)
+        wait_ready(driver)
         driver.execute_script("""
             window.additions = [];
             new MutationObserver((records) => { for (const r of records) for (const n of r.addedNodes)
@@ -344,16 +359,7 @@ def test_live_region(args):
         check(held == sentence, f"the region holds {held!r}")
 
 
-def tap(driver, element, kind="mouse"):
-    """A click on the element by a mouse, or a tap by a finger on a touch screen."""
-    from selenium.webdriver.common.actions import interaction
-    from selenium.webdriver.common.actions.action_builder import ActionBuilder
-    from selenium.webdriver.common.actions.pointer_input import PointerInput
-
-    device = PointerInput(interaction.POINTER_MOUSE if kind == "mouse" else interaction.POINTER_TOUCH, kind)
-    actions = ActionBuilder(driver, mouse=device)
-    actions.pointer_action.move_to(element).click()
-    actions.perform()
+tap = engines.tap
 
 
 def field_state(driver):
@@ -366,10 +372,10 @@ def test_selection(args):
     field without the focus, into the one that has it, and into the field the focus
     came back to after a failure; by mouse and by a finger."""
     for kind in ["mouse", "touch"]:
-        with browser.session(args.site) as (site, driver):
+        with engines.session(args.engine, args.site, args.modules) as (site, driver):
             driver.get(site.url)
-            browser.wait_ready(driver)
-            circle, casts = driver.find_element("id", "txtCircle"), driver.find_element("id", "txtCasts")
+            wait_ready(driver)
+            circle, casts = "txtCircle", "txtCasts"
             driver.execute_script("txtCircle.value = '17'; txtCasts.value = '10'; txtCasts.focus()")
             for target, typed, want, what in [
                     (circle, "45", ["txtCircle", "45", "10"], "into Circle Level from Casts"),
@@ -383,7 +389,7 @@ def test_selection(args):
             # selects its text all the same, and the choice then gives its results.
             driver.execute_script("txtCasts.value = 'x'; document.querySelector('[data-index=\"2\"]').click()")
             time.sleep(0.1)
-            tap(driver, driver.find_element("id", "msgFailureOK"), kind)
+            tap(driver, "msgFailureOK", kind)
             time.sleep(0.1)
             check(field_state(driver)[0] == "txtCasts", f"{kind}: the focus back in Casts: {field_state(driver)}")
             tap(driver, casts, kind)
@@ -407,12 +413,11 @@ def item_centre(driver, item_id):
 def test_resting_pointer(args):
     """A mouse pointer at rest where a submenu opens takes nothing from the keyboard;
     once it moves, the item under it takes the focus, as in the window."""
-    from selenium.webdriver.common.actions.action_builder import ActionBuilder
     from selenium.webdriver.common.keys import Keys
 
-    with browser.session(args.site) as (site, driver):
+    with engines.session(args.engine, args.site, args.modules) as (site, driver):
         driver.get(site.url)
-        browser.wait_ready(driver)
+        wait_ready(driver)
         driver.execute_script("txtCircle.value = '20'; txtCasts.value = '3'")
         # Where (120) Lesser Shroud, the fifth spell of Minor Spirit, will be.
         keys(driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).send_keys("1").perform()
@@ -420,9 +425,7 @@ def test_resting_pointer(args):
         keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE).perform()
 
         def rest_at(x, y):
-            actions = ActionBuilder(driver)
-            actions.pointer_action.move_to_location(x, y)
-            actions.perform()
+            engines.move_to(driver, x, y)
 
         rest_at(x, y)
         driver.find_element("id", "txtCircle").click()
@@ -451,9 +454,9 @@ def test_language_tags(args):
             ("de_DE", "de", "20,5", "1,5"), ("de_AT.UTF-8", "de", "20,5", "1,5"), ("C", "en", "20.5", "1.5"),
             ("C.UTF-8", "en", "20.5", "1.5"), ("POSIX", "en", "20.5", "1.5"), ("fr_FR@euro", "en", "20,5", "1,5"),
             ("de-DE-!!", "de", "20,5", "1,5"), ("!!", "en", "20.5", "1.5"), ("", "en", "20.5", "1.5")]:
-        with browser.session(args.site) as (site, driver):
+        with engines.session(args.engine, args.site, args.modules) as (site, driver):
             driver.get(site.url + "?lang=" + asked)
-            browser.wait_ready(driver)
+            wait_ready(driver)
             where = f"?lang={asked}"
             shown = driver.execute_script("return document.documentElement.lang")
             check(shown == page_language, f"{where}: the page's language {shown}")
@@ -471,14 +474,11 @@ def test_broken_core(args):
         shutil.copytree(args.site, folder, dirs_exist_ok=True)
         with open(os.path.join(folder, "velmora-core.wasm"), "wb") as f:
             f.write(b"not WebAssembly")
-        with browser.session(folder) as (site, driver):
+        with engines.session(args.engine, folder, args.modules) as (site, driver):
             driver.get(site.url)
-            from selenium.webdriver.support.ui import WebDriverWait
-
-            try:
-                WebDriverWait(driver, 20).until(lambda d: d.execute_script("return msgFailure.open"))
-            except Exception:  # noqa: BLE001 - the check below says what is wrong
-                pass
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline and not driver.execute_script("return msgFailure.open"):
+                time.sleep(0.05)
             shown = driver.execute_script("return [msgFailure.open, msgFailureText.textContent, "
                                           "document.activeElement.id]")
             check(shown[0] and shown[1] != "" and shown[2] == "msgFailureOK",
@@ -496,24 +496,25 @@ def run_axe(driver, axe_source):
 
 def test_axe(args):
     """axe-core over every state of the page: the main view, the menus open, a
-    failure, About; in English and German, light and dark."""
+    failure, About; in English and German, light, dark and with forced colours (which
+    WebKit does not have)."""
     from selenium.webdriver.common.keys import Keys
 
     with open(args.axe, encoding="utf-8") as f:
         axe_source = f.read()
-    for query, dark in [("", False), ("?lang=de", False), ("", True)]:
-        with browser.session(args.site, dark=dark) as (site, driver):
-            if dark:
-                driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                       {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    schemes = [("", "light"), ("?lang=de", "light"), ("", "dark"), ("?lang=de", "dark"), ("", "forced")]
+    for query, scheme in schemes if args.engine != "webkit" else schemes[:-1]:
+        with engines.session(args.engine, args.site, args.modules, dark=scheme == "dark",
+                             forced_colors=scheme == "forced") as (site, driver):
             driver.get(site.url + query)
-            browser.wait_ready(driver)
-            where = f"{query or 'en'}{' dark' if dark else ''}"
-            if dark:
-                check(driver.execute_script("return matchMedia('(prefers-color-scheme: dark)').matches"),
-                      "dark mode emulated")
+            wait_ready(driver)
+            where = f"{args.engine} {query or 'en'} {scheme}"
+            media = driver.execute_script("return [matchMedia('(prefers-color-scheme: dark)').matches, "
+                                          "matchMedia('(forced-colors: active)').matches]")
+            check(media == [scheme == "dark", scheme == "forced"], f"{where}: dark and forced colours {media}")
+            if scheme == "dark":
                 background = driver.execute_script("return getComputedStyle(document.body).backgroundColor")
-                check(background != "rgb(255, 255, 255)", f"dark background: {background}")
+                check(background != "rgb(255, 255, 255)", f"{where}: dark background: {background}")
             check(run_axe(driver, axe_source) == [], f"{where} main: {run_axe(driver, axe_source)}")
             keys(driver).key_down(Keys.ALT).send_keys("zs"[query == ""]).key_up(Keys.ALT).perform()
             keys(driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT).perform()
@@ -527,20 +528,21 @@ def test_axe(args):
 
 
 def test_install_offline(args):
-    """Chromium finds no installability error; once the service worker has cached the
-    site, the page loads and computes with the server gone."""
-    with browser.session(args.site) as (site, driver):
+    """Chromium finds no installability error; in every engine, once the service worker
+    has cached the site, the page loads and computes with the server gone."""
+    with engines.session(args.engine, args.site, args.modules) as (site, driver):
         driver.get(site.url)
-        browser.wait_ready(driver)
+        wait_ready(driver)
         driver.execute_async_script(
             "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true))")
-        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
-        check(errors.get("installabilityErrors") == [], f"installability errors: {errors}")
-        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
-        check(not manifest.get("errors"), f"manifest errors: {manifest.get('errors')}")
+        if args.engine == "chromium":
+            errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            check(errors.get("installabilityErrors") == [], f"installability errors: {errors}")
+            manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+            check(not manifest.get("errors"), f"manifest errors: {manifest.get('errors')}")
         site.stop()
         driver.get(site.url + "?lang=de")
-        browser.wait_ready(driver)
+        wait_ready(driver)
         choice = driver.execute_async_script(CHOOSE_ALL, [(11, "20,5", "3")])[0]
         check(choice["mana"] == "12" and choice["description"] == "(307) Benediction",
               f"offline, a choice computes: {choice}")
@@ -597,11 +599,9 @@ def test_zoom(args):
     so no number is shown with a wrong magnitude; in German too."""
     for query, circle, casts in [("", "123456789012", "98765.4321"), ("?lang=de", "123456789012", "98765,4321"),
                                  ("", "20", "3")]:
-        with browser.session(args.site, width=1280, height=800) as (site, driver):
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+        with engines.session(args.engine, args.site, args.modules, width=640, height=400, scale=2) as (site, driver):
             driver.get(site.url + query)
-            browser.wait_ready(driver)
+            wait_ready(driver)
             for index in offered_indices(driver):
                 driver.execute_async_script(CHOOSE_ALL, [(index, circle, casts)])
                 problems = no_cut(driver)
@@ -616,36 +616,33 @@ def test_screenshots(args):
     dark, a menu open, the failure dialog and About."""
     from selenium.webdriver.common.keys import Keys
 
-    os.makedirs(args.shots, exist_ok=True)
+    shots = os.path.join(args.shots, args.engine)
+    os.makedirs(shots, exist_ok=True)
     for name, scale, query, dark in [("page-1x", 1, "", False), ("page-2x", 2, "", False),
                                      ("page-de", 1, "?lang=de", False), ("page-dark", 1, "", True)]:
-        with browser.session(args.site, width=720, height=480, scale=scale, dark=dark) as (site, driver):
-            if dark:
-                driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                       {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        with engines.session(args.engine, args.site, args.modules, width=720, height=480, scale=scale,
+                             dark=dark) as (site, driver):
             driver.get(site.url + query)
-            browser.wait_ready(driver)
+            wait_ready(driver)
             circle = "20,5" if query else "20.5"
             driver.execute_async_script(CHOOSE_ALL, [(5, circle, "3")])
-            driver.save_screenshot(os.path.join(args.shots, name + ".png"))
+            driver.save_screenshot(os.path.join(shots, name + ".png"))
             keys(driver).key_down(Keys.ALT).send_keys("zs"[query == ""]).key_up(Keys.ALT).perform()
             keys(driver).send_keys("3").perform()
-            driver.save_screenshot(os.path.join(args.shots, name + "-menu.png"))
+            driver.save_screenshot(os.path.join(shots, name + "-menu.png"))
             keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE).perform()
             driver.execute_script("txtCasts.value = 'x3'; document.querySelector('[data-index=\"11\"]').click()")
             time.sleep(0.2)
-            driver.save_screenshot(os.path.join(args.shots, name + "-failure.png"))
+            driver.save_screenshot(os.path.join(shots, name + "-failure.png"))
             driver.execute_script("msgFailure.close(); mnuAbout.click()")
-            driver.save_screenshot(os.path.join(args.shots, name + "-about.png"))
+            driver.save_screenshot(os.path.join(shots, name + "-about.png"))
     # 200 % zoom with results far longer than the window's fields were made for.
-    with browser.session(args.site, width=1280, height=800) as (site, driver):
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+    with engines.session(args.engine, args.site, args.modules, width=640, height=400, scale=2) as (site, driver):
         driver.get(site.url)
-        browser.wait_ready(driver)
+        wait_ready(driver)
         driver.execute_async_script(CHOOSE_ALL, [(11, "123456789012", "98765.4321")])
-        driver.save_screenshot(os.path.join(args.shots, "page-zoom200-long.png"))
-    print(f"screenshots in {args.shots}")
+        driver.save_screenshot(os.path.join(shots, "page-zoom200-long.png"))
+    print(f"screenshots in {shots}")
 
 
 GROUPS = {
@@ -675,8 +672,11 @@ def main():
     parser.add_argument("--axe", required=True)
     parser.add_argument("--ts", required=True)
     parser.add_argument("--shots", required=True)
+    parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
+    # The folder puppeteer-core is installed in (the npm modules' node_modules).
+    parser.add_argument("--modules", required=True)
     args = parser.parse_args()
-    browser.require_browser()
+    engines.require(args.engine, args.modules)
     GROUPS[args.group](args)
     if failures:
         print(f"{len(failures)} checks failed", file=sys.stderr)
