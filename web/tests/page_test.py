@@ -559,7 +559,7 @@ def test_install_offline(args):
         files.remove("index.html")
         check(sorted(cached) == sorted(files + [""]), f"every file cached: {sorted(cached)} {files}")
         driver.get(site.url + "index.html")
-        browser.wait_ready(driver)
+        wait_ready(driver)
         check(driver.execute_async_script(CHOOSE_ALL, [(11, "20", "3")])[0]["mana"] == "12",
               "offline, index.html by its name computes too")
 
