@@ -1,5 +1,6 @@
 #include "ui/speech/speech_events.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,15 +10,35 @@
 namespace velmora::ui {
 namespace {
 
-// The field of a window whose focus event went out last, kept on the window.
+// The widget of a window whose focus event went out last, kept on the window.
 constexpr const char* kFocusSent = "velmoraFocusSent";
 
-QLineEdit* focusSentIn(const QWidget* window)
+QObject* focusSentIn(const QWidget* window)
 {
-    return qobject_cast<QLineEdit*>(window->property(kFocusSent).value<QPointer<QObject>>().data());
+    return window->property(kFocusSent).value<QPointer<QObject>>().data();
 }
 
 void forward(QAccessibleEvent* event);
+
+// A spin box, or the line edit inside one.
+bool isSpinBoxText(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr
+           || (widget->parentWidget() != nullptr
+               && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) != nullptr);
+}
+
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated: return true;
+    default: return false;
+    }
+}
 
 void filterUpdate(QAccessibleEvent* event)
 {
@@ -49,11 +70,12 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     if (widget == nullptr) {
         return true;
     }
+    if (isSpinBoxText(widget) && isTextEvent(event.type())) {
+        return false;
+    }
     switch (event.type()) {
     case QAccessible::Focus:
-        if (qobject_cast<QLineEdit*>(widget) != nullptr) {
-            widget->window()->setProperty(kFocusSent, QVariant::fromValue(QPointer<QObject>(widget)));
-        }
+        widget->window()->setProperty(kFocusSent, QVariant::fromValue(QPointer<QObject>(widget)));
         return true;
     case QAccessible::TextSelectionChanged:
         if (auto* field = qobject_cast<QLineEdit*>(widget)) {

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -20,6 +22,37 @@
 
 namespace velmora::ui {
 namespace {
+
+// A check box's access key ticks it at once and then gives it the focus, so that a
+// screen reader, which reads the box as its focus arrives, reads it in its new
+// state only. Qt's own way gives the focus first and ticks the box a tenth of a
+// second later, which a screen reader hears as the old state, then the new one.
+class TickBeforeFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QCheckBox*>(watched);
+        if (box == nullptr || event->type() != QEvent::Shortcut || !box->isEnabled()
+            || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            return false;
+        }
+        box->click();
+        box->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+};
+
+// A screen reader names a field after the caption that labels it: the caption
+// carries the field's name, so that it is read without its colon, and once.
+void nameCaption(QFormLayout* form, QWidget* field)
+{
+    if (QWidget* caption = form->labelForField(field)) {
+        caption->setAccessibleName(field->accessibleName());
+    }
+}
 
 QSpinBox* warnMinutes(const char* name, QWidget* parent)
 {
@@ -83,6 +116,8 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     chkRecast->setChecked(severalCasts);
     chkRecast->setEnabled(severalCasts);
     spnRecastWarn = warnMinutes("spnRecastWarn", this);
+    //: What a screen reader calls the warning before each recast (no colon).
+    spnRecastWarn->setAccessibleName(tr("Warning before each recast"));
     form->addRow(chkRecast);
     //: The caption of the warning before each recast.
     form->addRow(tr("&Warning before each recast:"), spnRecastWarn);
@@ -93,6 +128,8 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     chkAllCasts->setChecked(request.allCasts > 0);
     chkAllCasts->setEnabled(request.allCasts > 0);
     spnAllWarn = warnMinutes("spnAllWarn", this);
+    //: What a screen reader calls the warning before the end of all casts (no colon).
+    spnAllWarn->setAccessibleName(tr("Warning before the end"));
     form->addRow(chkAllCasts);
     //: The caption of the warning before the end of all casts.
     form->addRow(tr("Warnin&g before the end:"), spnAllWarn);
@@ -107,6 +144,14 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     chkSound->setChecked(false);
     form->addRow(chkSound);
     layout->addLayout(form);
+    for (QWidget* field : {static_cast<QWidget*>(txtLabel), static_cast<QWidget*>(spnRecastWarn),
+                           static_cast<QWidget*>(spnAllWarn)}) {
+        nameCaption(form, field);
+    }
+    auto* tickFirst = new TickBeforeFocus(this);
+    for (QCheckBox* box : {chkRecast, chkAllCasts, chkSound}) {
+        box->installEventFilter(tickFirst);
+    }
 
     spnRecastWarn->setEnabled(chkRecast->isChecked());
     spnAllWarn->setEnabled(chkAllCasts->isChecked());
