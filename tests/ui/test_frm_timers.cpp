@@ -319,7 +319,7 @@ void TestFrmTimers::timersWindowListsAndKeys()
     QCOMPARE(k.keeper->timers().find(3)->state, TimerState::Cancelled);
     QCOMPARE(rows(list, Qt::DisplayRole).last(), QStringLiteral("(307) Benediction for Bob: cancelled"));
     QCOMPARE(window->currentId(), TimerId{3});
-    QCOMPARE(windowSpoken.last().at(0).toString(), QStringLiteral("Cancelled: (307) Benediction for Bob"));
+    QCOMPARE(windowSpoken.last().at(0).toString(), QStringLiteral("Cancelled: (307) Benediction for Bob, the end of all casts"));
     QCOMPARE(k.sink.withdrawn, QList<quint64>{3});
     QVERIFY(!child<QPushButton>(window, "cmdCancel")->isEnabled());
     QVERIFY(child<QPushButton>(window, "cmdDismiss")->isEnabled());

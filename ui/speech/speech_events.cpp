@@ -12,6 +12,8 @@ namespace {
 
 // The widget of a window whose focus event went out last, kept on the window.
 constexpr const char* kFocusSent = "velmoraFocusSent";
+// Set on a widget while a Hush holds its events back.
+constexpr const char* kHushed = "velmoraHushed";
 
 QObject* focusSentIn(const QWidget* window)
 {
@@ -70,6 +72,9 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     if (widget == nullptr) {
         return true;
     }
+    if (widget->property(kHushed).toBool()) {
+        return false;
+    }
     if (isSpinBoxText(widget) && isTextEvent(event.type())) {
         return false;
     }
@@ -84,6 +89,18 @@ bool reachesScreenReader(const QAccessibleEvent& event)
         return true;
     case QAccessible::ObjectHide: return widget->isWindow() || widget->window()->isVisible();
     default: return true;
+    }
+}
+
+Hush::Hush(QWidget* widget) : widget_(widget)
+{
+    widget->setProperty(kHushed, true);
+}
+
+Hush::~Hush()
+{
+    if (widget_ != nullptr) {
+        widget_->setProperty(kHushed, QVariant());
     }
 }
 

@@ -17,9 +17,14 @@
 //   "visible", so flat review thought every caption was hidden after About had
 //   hidden the main window once. The window's own event still goes out.
 //
+// - Any event of a widget that is hushed for a moment (see Hush).
+//
 // installSpeechEvents() is idempotent; call it before the first window is shown.
 
+#include <QPointer>
+
 class QAccessibleEvent;
+class QWidget;
 
 namespace velmora::ui {
 
@@ -29,5 +34,21 @@ void installSpeechEvents();
 // field's focus went out last, so that it is a function of the event and the
 // widgets alone.
 [[nodiscard]] bool reachesScreenReader(const QAccessibleEvent& event);
+
+// While it lives, no event of `widget` reaches the screen reader: for a change that
+// one sentence of the program's own tells better (a list whose chosen row was just
+// cancelled would otherwise be read as it changes, and again in that sentence).
+class Hush {
+public:
+    explicit Hush(QWidget* widget);
+    ~Hush();
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    Hush(Hush&&) = delete;
+    Hush& operator=(Hush&&) = delete;
+
+private:
+    QPointer<QWidget> widget_;
+};
 
 }  // namespace velmora::ui

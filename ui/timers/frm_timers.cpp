@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,15 +16,33 @@
 
 #include "ui/numbers/window_font.h"
 #include "ui/speech/announcer.h"
+#include "ui/speech/speech_events.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
 #include "ui/timers/timers_model.h"
 
 namespace velmora::ui {
+namespace {
+
+// A plain widget shown as a window is a filler to a screen reader, which then says
+// neither that it is a window nor its title when the user switches to it; a
+// window's role has both.
+QAccessibleInterface* timersWindowRole(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("velmora::ui::frmTimers") && object->isWidgetType()) {
+        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 frmTimers::frmTimers(TimerKeeper* keeper, QWidget* parent)
     : QWidget(parent, Qt::Window), keeper_(keeper), announcer_(new Announcer(this))
 {
+    // Removed first, so that each window installs it once.
+    QAccessible::removeFactory(timersWindowRole);
+    QAccessible::installFactory(timersWindowRole);
     setObjectName(QStringLiteral("frmTimers"));
     //: The title of the window that lists the tracked timers.
     setWindowTitle(tr("Velmora Timers"));
@@ -125,6 +144,20 @@ void frmTimers::createActions()
         addAction(action);
     };
     shortcut("actDeleteTimer", QKeySequence(Qt::Key_Delete), &frmTimers::deleteCurrent);
+    // A disabled button's access key does nothing at all; while the button is
+    // disabled, these take its key and say why.
+    const auto whyNot = [this](const char* name, const QPushButton* button, void (frmTimers::*slot)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence::mnemonic(button->text()));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    actCannotCancel = whyNot("actCannotCancel", cmdCancel, &frmTimers::cancelCurrent);
+    actCannotDismiss = whyNot("actCannotDismiss", cmdDismiss, &frmTimers::dismissCurrent);
     shortcut("actRestartTimer", QKeySequence(Qt::CTRL | Qt::Key_R), &frmTimers::restartCurrent);
     auto* closeWindow = new QAction(this);
     closeWindow->setObjectName(QStringLiteral("actCloseTimers"));
@@ -200,6 +233,8 @@ void frmTimers::refresh()
         }
     }
     lblEmpty->setVisible(count == 0);
+    // The hint is read with the empty list as it gets the focus.
+    lstTimers->setAccessibleDescription(count == 0 ? lblEmpty->text() : QString());
     updateButtons();
 }
 
@@ -228,28 +263,53 @@ void frmTimers::updateButtons()
     cmdCancel->setEnabled(running);
     cmdRestart->setEnabled(timer != nullptr);
     cmdDismiss->setEnabled(timer != nullptr && !running);
+    actCannotCancel->setEnabled(timer != nullptr && !cmdCancel->isEnabled());
+    actCannotDismiss->setEnabled(timer != nullptr && !cmdDismiss->isEnabled());
 }
 
+// Each action is said once, by a sentence that names the timer it touched: the
+// list is hushed while it changes, or its chosen row would be read as it changes
+// (or, after a dismissal, the row that takes its place) before that sentence.
 void frmTimers::cancelCurrent()
 {
     const TimerId id = currentId();
     const Timer* timer = keeper_->timers().find(id);
-    if (timer != nullptr && keeper_->cancel(id)) {
-        //: Said when the user cancels a timer; %1 is its name.
-        announcer_->now(tr("Cancelled: %1").arg(TimerWords::title(keeper_->timers().find(id)->definition)));
+    if (timer == nullptr) {
+        return;
     }
-    focusList();
+    if (timer->state != TimerState::Running) {
+        //: Said when the chosen timer cannot be cancelled because it has ended or
+        //: was cancelled; %1 is the timer with its kind.
+        announcer_->now(tr("%1 is not running: there is nothing to cancel.").arg(TimerWords::which(timer->definition)));
+        return;
+    }
+    const QString which = TimerWords::which(timer->definition);
+    bool cancelled = false;
+    {
+        const Hush hush(lstTimers);
+        cancelled = keeper_->cancel(id);
+        focusList();
+    }
+    if (cancelled) {
+        //: Said when the user cancels a timer; %1 is the timer with its kind.
+        announcer_->now(tr("Cancelled: %1").arg(which));
+    }
 }
 
 void frmTimers::restartCurrent()
 {
     const TimerId id = currentId();
-    if (keeper_->restart(id)) {
+    bool restarted = false;
+    {
+        const Hush hush(lstTimers);
+        restarted = keeper_->restart(id);
+        focusList();
+    }
+    if (restarted) {
         const Timer* timer = keeper_->timers().find(id);
         //: Said when the user restarts a timer; %1 is how it now stands in the list.
         announcer_->now(tr("Restarted: %1").arg(TimerWords::row(*timer, keeper_->now(), true)));
     }
-    focusList();
 }
 
 void frmTimers::dismissCurrent()
@@ -259,12 +319,23 @@ void frmTimers::dismissCurrent()
     if (timer == nullptr) {
         return;
     }
-    const QString title = TimerWords::title(timer->definition);
-    if (keeper_->dismiss(id)) {
-        //: Said when the user takes a timer off the list; %1 is its name.
-        announcer_->now(tr("Dismissed: %1").arg(title));
+    const QString which = TimerWords::which(timer->definition);
+    if (timer->state == TimerState::Running) {
+        //: Said when the chosen timer cannot be dismissed because it still runs; %1
+        //: is the timer with its kind.
+        announcer_->now(tr("%1 is still running: cancel it first.").arg(which));
+        return;
     }
-    focusList();
+    bool dismissed = false;
+    {
+        const Hush hush(lstTimers);
+        dismissed = keeper_->dismiss(id);
+        focusList();
+    }
+    if (dismissed) {
+        //: Said when the user takes a timer off the list; %1 is the timer with its kind.
+        announcer_->now(tr("Dismissed: %1").arg(which));
+    }
 }
 
 void frmTimers::deleteCurrent()

@@ -11,6 +11,7 @@
 
 #include "ui/timers/timer_list.h"
 
+class QAction;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -59,6 +60,10 @@ private:
     QPushButton* cmdRestart = nullptr;
     QPushButton* cmdDismiss = nullptr;
     QPushButton* cmdClose = nullptr;
+    // The access keys of Cancel Timer and Dismiss while those are disabled: they
+    // say why the chosen timer cannot be cancelled or dismissed.
+    QAction* actCannotCancel = nullptr;
+    QAction* actCannotDismiss = nullptr;
     // The timer to choose in the list, and its row, kept while the window is not active.
     TimerId chosen_ = 0;
     int chosenRow_ = 0;

@@ -25,6 +25,15 @@ QString TimerWords::title(const TimerDefinition& definition)
     return tr("%1 for %2").arg(description(definition), QString::fromStdString(definition.label));
 }
 
+QString TimerWords::which(const TimerDefinition& definition)
+{
+    return definition.kind == TimerKind::Recast
+               //: A timer named with its kind: the recast reminder; %1 is its name.
+               ? tr("%1, the recast timer").arg(title(definition))
+               //: A timer named with its kind: the end of all casts; %1 is its name.
+               : tr("%1, the end of all casts").arg(title(definition));
+}
+
 QString TimerWords::duration(long long seconds)
 {
     const long long days = seconds / 86400;

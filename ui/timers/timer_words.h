@@ -16,6 +16,10 @@ class TimerWords {
 public:
     // "(307) Benediction", or "(307) Benediction for Ann" with a label.
     [[nodiscard]] static QString title(const TimerDefinition& definition);
+    // The title and which of the cast's timers it is, for telling a recast timer
+    // from the end of all casts of the same cast: "(307) Benediction for Ann, the
+    // recast timer".
+    [[nodiscard]] static QString which(const TimerDefinition& definition);
     // "1 hour 2 minutes 5 seconds"; the parts that are 0 left out; "0 seconds".
     [[nodiscard]] static QString duration(long long seconds);
     // "19:20", "1:02:05": for the eye, in the list.
