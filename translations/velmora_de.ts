@@ -606,6 +606,15 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <extracomment>Said by the time-left key when no timer runs.</extracomment>
         <translation>Kein Timer läuft.</translation>
     </message>
+    <message>
+        <source>%1, the recast timer</source>
+        <translation>%1, der Timer zum erneuten Zaubern</translation>
+    </message>
+    <message>
+        <source>%1, the end of all casts</source>
+        <extracomment>A timer named with its kind: the end of all casts; %1 is its name.</extracomment>
+        <translation>%1, der Timer für das Ende aller Zauber</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::ResultLabel</name>
@@ -901,7 +910,7 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <extracomment>Said when the user cancels a timer; %1 is its name.</extracomment>
+        <extracomment>Said when the user cancels a timer; %1 is the timer with its kind.</extracomment>
         <translation>Abgebrochen: %1</translation>
     </message>
     <message>
@@ -911,8 +920,18 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
     </message>
     <message>
         <source>Dismissed: %1</source>
-        <extracomment>Said when the user takes a timer off the list; %1 is its name.</extracomment>
+        <extracomment>Said when the user takes a timer off the list; %1 is the timer with its kind.</extracomment>
         <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not running: there is nothing to cancel.</source>
+        <extracomment>Said when the chosen timer cannot be cancelled because it has ended or was cancelled; %1 is the timer with its kind.</extracomment>
+        <translation>%1 läuft nicht: es gibt nichts abzubrechen.</translation>
+    </message>
+    <message>
+        <source>%1 is still running: cancel it first.</source>
+        <extracomment>Said when the chosen timer cannot be dismissed because it still runs; %1 is the timer with its kind.</extracomment>
+        <translation>%1 läuft noch: brechen Sie ihn zuerst ab.</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1010,16 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <source>Play a sound</source>
         <extracomment>What a screen reader calls the sound check box.</extracomment>
         <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Warning before each recast</source>
+        <extracomment>What a screen reader calls the warning before each recast (no colon).</extracomment>
+        <translation>Warnung vor jedem erneuten Zaubern</translation>
+    </message>
+    <message>
+        <source>Warning before the end</source>
+        <extracomment>What a screen reader calls the warning before the end of all casts (no colon).</extracomment>
+        <translation>Warnung vor dem Ende</translation>
     </message>
 </context>
 </TS>

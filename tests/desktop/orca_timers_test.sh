@@ -59,7 +59,7 @@ hears "^\(1619\) Faith Shield: mana 19, "
 
 step "Ctrl+T opens Track a Cast in its label field; Enter tracks 3 s and 6 s"
 press ctrl+t
-hears "^Track a Cast dialog \(1619\) Faith Shield, 3 seconds a cast, 6 seconds in all\.$" "^Label \(target or character\): text\.$"
+hears "^Track a Cast dialog \(1619\) Faith Shield, 3 seconds a cast, 6 seconds in all\.$" "^Label, a target or character \(optional\) text\.$"
 press Return
 hears "Tracking \(1619\) Faith Shield: recast 1 of 1 in 3 seconds; \(1619\) Faith Shield: all casts end in 6 seconds\."
 if [ "$server" = yes ]; then
@@ -95,7 +95,7 @@ hears "Tracking \(307\) Benediction for Ann: recast 1 of 2 in 19 minutes 20 seco
 
 step "Ctrl+Shift+T: the Timers window, its list, the ended timers first"
 press ctrl+shift+t
-hears "^Velmora Timers\.$" "^List with 4 items\.$" "\(1619\) Faith Shield: recast now \(1 of 1\)"
+hears "^Velmora Timers frame\.$" "^List with 4 items\.$" "\(1619\) Faith Shield: recast now \(1 of 1\)"
 step "the list down to Ann's recast, in words"
 press Down Down
 hears "\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes( [0-9]+ seconds?)?"
