@@ -77,6 +77,25 @@ void chooseBenediction(QWidget& window)
 
 }  // namespace
 
+// Counts the events of one type that reach the object it filters.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count, QObject* parent) : QObject(parent), type_(type), count_(count) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == type_) {
+            ++*count_;
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int* count_;
+};
+
 class TestFrmSpellSpeech : public QObject {
     Q_OBJECT
 
@@ -86,6 +105,7 @@ private slots:
     void sameChoiceTwiceIsAnnouncedTwice();
     void descriptionLeavesWithTheFocus();
     void repeatKeySpeaksTheLastSentence();
+    void sentencesOfOneTurnAreShownTogether();
     void copyKeyCopiesThePlainSentence();
     void keysBeforeAnyChoice();
     void entryContextMenuCopiesTheResult();
@@ -188,16 +208,29 @@ void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
 
     // Twice: the second is the same sentence and must be spoken as well (the
     // desktop test hears it from Orca; the offscreen platform sends no events).
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-    QTRY_COMPARE(announced.count(), 3);
+    // Two key presses are two turns of the event loop.
     auto* notification = window.findChild<QWidget*>(QStringLiteral("announcement"));
     QVERIFY(notification);
+    auto* text = notification->findChild<QLabel*>(QStringLiteral("announcementText"));
+    QVERIFY(text);
+    int shows = 0;
+    notification->installEventFilter(new EventCounter(QEvent::Show, &shows, &window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(shows, 1);
+    QCOMPARE(text->text(), kBenediction);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(shows, 2);
+    QTRY_COMPARE(announced.count(), 3);
     QCOMPARE(announced.at(1).at(0).toString(), kBenediction);
     QCOMPARE(announced.at(2).at(0).toString(), kBenediction);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notification);
     QCOMPARE(accessible->role(), QAccessible::Notification);
-    QCOMPARE(accessible->text(QAccessible::Name), kBenediction);
+    // The sentence is the text of a label inside the notification, which Orca reads
+    // and keeps in its list of notifications; a name would be read but kept empty.
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->child(0)->text(QAccessible::Name), kBenediction);
     // Orca says "notification" before a notification's text unless it sits in a
     // status bar; the status bar itself is never reported as showing, so that flat
     // review does not read it.
@@ -208,6 +241,33 @@ void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
     QTRY_VERIFY(!notification->isVisible());
     // The repeat key changes nothing in the entries.
     QCOMPARE(child<QLineEdit>(&window, "txtCircle")->text(), QStringLiteral("20"));
+}
+
+// Orca reads a notification's text when it gets round to it, after the turn: each
+// sentence of one turn is shown, in order, in one notification, once.
+void TestFrmSpellSpeech::sentencesOfOneTurnAreShownTogether()
+{
+    QWidget window;
+    auto* announcer = new Announcer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* notification = window.findChild<QWidget*>(QStringLiteral("announcement"));
+    auto* text = notification->findChild<QLabel*>(QStringLiteral("announcementText"));
+    int shows = 0;
+    notification->installEventFilter(new EventCounter(QEvent::Show, &shows, &window));
+    announcer->now(QStringLiteral("2 timers kept from the last run."));
+    announcer->now(QStringLiteral("(1619) Faith Shield: recast now, 9 minutes late"));
+    announcer->now(QStringLiteral("(1619) Faith Shield: all casts ended, 9 minutes 54 seconds late"));
+    QTRY_COMPARE(shows, 1);
+    QCOMPARE(text->text(), QStringLiteral("2 timers kept from the last run. (1619) Faith Shield: recast now, 9 "
+                                          "minutes late. (1619) Faith Shield: all casts ended, 9 minutes 54 "
+                                          "seconds late"));
+    QTRY_VERIFY(!notification->isVisible());
+    QCOMPARE(shows, 1);
+    // The next turn's sentence is shown alone.
+    announcer->now(QStringLiteral("No timer is running."));
+    QTRY_COMPARE(shows, 2);
+    QCOMPARE(text->text(), QStringLiteral("No timer is running."));
 }
 
 void TestFrmSpellSpeech::copyKeyCopiesThePlainSentence()

@@ -1,8 +1,11 @@
 #include "ui/speech/announcer.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
@@ -11,17 +14,23 @@
 namespace velmora::ui {
 
 // An empty, zero-sized widget that a screen reader knows as a notification: shown
-// for a moment with the sentence as its name. Nothing is drawn.
+// for a moment with the sentence in a label inside it. Nothing is drawn. The
+// notification itself has no name: Orca reads a notification's name and then its
+// labels, but keeps only the labels' text in its list of notification messages,
+// where a sentence given as the name would be an empty entry.
 class Notification : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Notification(QWidget* parent) : QWidget(parent)
+    explicit Notification(QWidget* parent) : QWidget(parent), text_(new QLabel(this))
     {
         setObjectName(QStringLiteral("announcement"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
+        text_->setObjectName(QStringLiteral("announcementText"));
+        text_->setTextFormat(Qt::PlainText);
+        text_->setGeometry(0, 0, 0, 0);
         hide();
     }
 
@@ -29,12 +38,15 @@ public:
     {
         // Hidden first, so that the same sentence twice is shown twice.
         setVisible(false);
-        setAccessibleName(sentence);
+        text_->setText(sentence);
         setVisible(true);
-        // Hidden again at once (the screen reader reads the name, which stays), so
+        // Hidden again at once (the screen reader reads the text, which stays), so
         // that showing the window again later does not repeat it.
         QTimer::singleShot(0, this, [this] { setVisible(false); });
     }
+
+private:
+    QLabel* text_;
 };
 
 // What holds the notification: an empty, zero-sized widget that a screen reader
@@ -133,7 +145,20 @@ void Announcer::now(const QString& sentence)
     QAccessibleAnnouncementEvent event(window_, sentence);
     QAccessible::updateAccessibility(&event);
 #else
-    notification_->show(sentence);
+    // The screen reader reads a notification's text once this program answers it,
+    // after the event loop's turn: a second notification in the same turn would
+    // replace the first before anything read it, and the last would be read once for
+    // each. So the sentences of one turn are shown together, in order, once.
+    if (pending_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { notification_->show(std::exchange(pending_, {})); });
+    } else {
+        const QChar last = pending_.back();
+        if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?')) {
+            pending_ += QLatin1Char('.');
+        }
+        pending_ += QLatin1Char(' ');
+    }
+    pending_ += sentence;
 #endif
     emit announced(sentence);
 }

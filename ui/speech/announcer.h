@@ -61,6 +61,7 @@ private:
     Notification* notification_ = nullptr;
     QPointer<QWidget> carrier_;   // the widget whose description holds a sentence
     QString carrierDescription_;  // its own description, given back afterwards
+    QString pending_;             // the sentences of this turn, shown at its end
 };
 
 }  // namespace velmora::ui

@@ -2,10 +2,13 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include "ui/speech/menu_speech.h"
 
 namespace velmora::ui {
 namespace {
@@ -64,6 +67,7 @@ void forward(QAccessibleEvent* event)
 void installSpeechEvents()
 {
     QAccessible::installUpdateHandler(filterUpdate);
+    installMenuSpeech();
 }
 
 bool reachesScreenReader(const QAccessibleEvent& event)
@@ -88,6 +92,11 @@ bool reachesScreenReader(const QAccessibleEvent& event)
         }
         return true;
     case QAccessible::ObjectHide: return widget->isWindow() || widget->window()->isVisible();
+    case QAccessible::StateChanged:
+        // A context menu opening tells that its window became active, which it was
+        // already; Orca would read the window's title over the menu's first item.
+        return !(widget->isWindow() && QApplication::activePopupWidget() != nullptr
+                 && static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active);
     default: return true;
     }
 }

@@ -20,6 +20,7 @@
 // - Any event of a widget that is hushed for a moment (see Hush).
 //
 // installSpeechEvents() is idempotent; call it before the first window is shown.
+// It installs the menus' speech (menu_speech.h) too.
 
 #include <QPointer>
 
