@@ -80,7 +80,8 @@ void chooseBenediction(QWidget& window)
 // Counts the events of one type that reach the object it filters.
 class EventCounter : public QObject {
 public:
-    EventCounter(QEvent::Type type, int* count, QObject* parent) : QObject(parent), type_(type), count_(count) {}
+    EventCounter(QEvent::Type type, int* count, QObject* parent) : QObject(parent), type_(type), count_(count)
+    {}
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
@@ -259,9 +260,10 @@ void TestFrmSpellSpeech::sentencesOfOneTurnAreShownTogether()
     announcer->now(QStringLiteral("(1619) Faith Shield: recast now, 9 minutes late"));
     announcer->now(QStringLiteral("(1619) Faith Shield: all casts ended, 9 minutes 54 seconds late"));
     QTRY_COMPARE(shows, 1);
-    QCOMPARE(text->text(), QStringLiteral("2 timers kept from the last run. (1619) Faith Shield: recast now, 9 "
-                                          "minutes late. (1619) Faith Shield: all casts ended, 9 minutes 54 "
-                                          "seconds late"));
+    QCOMPARE(text->text(),
+             QStringLiteral("2 timers kept from the last run. (1619) Faith Shield: recast now, 9 "
+                            "minutes late. (1619) Faith Shield: all casts ended, 9 minutes 54 "
+                            "seconds late"));
     QTRY_VERIFY(!notification->isVisible());
     QCOMPARE(shows, 1);
     // The next turn's sentence is shown alone.

@@ -128,6 +128,7 @@ private slots:
     void trackFromTheMainWindow_data();
     void trackFromTheMainWindow();
     void trackKeysBeforeAnyChoice();
+    void trackKeyOnlyForTheEntriesInTheFields();
     void entryContextMenuTracks();
     void closingTheMainWindowEndsTheProgram();
     void typedLabelIsText();
@@ -319,7 +320,8 @@ void TestFrmTimers::timersWindowListsAndKeys()
     QCOMPARE(k.keeper->timers().find(3)->state, TimerState::Cancelled);
     QCOMPARE(rows(list, Qt::DisplayRole).last(), QStringLiteral("(307) Benediction for Bob: cancelled"));
     QCOMPARE(window->currentId(), TimerId{3});
-    QCOMPARE(windowSpoken.last().at(0).toString(), QStringLiteral("Cancelled: (307) Benediction for Bob, the end of all casts"));
+    QCOMPARE(windowSpoken.last().at(0).toString(),
+             QStringLiteral("Cancelled: (307) Benediction for Bob, the end of all casts"));
     QCOMPARE(k.sink.withdrawn, QList<quint64>{3});
     QVERIFY(!child<QPushButton>(window, "cmdCancel")->isEnabled());
     QVERIFY(child<QPushButton>(window, "cmdDismiss")->isEnabled());
@@ -507,6 +509,64 @@ void TestFrmTimers::trackKeysBeforeAnyChoice()
     QVERIFY(QTest::qWaitForWindowActive(timers));
     QVERIFY(child<QLabel>(timers, "lblEmpty")->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), child<QListView>(timers, "lstTimers"));
+}
+
+// Ctrl+T tracks the last choice only while the fields hold its entries; otherwise
+// it says why not, in the words of Ctrl+R, and opens nothing.
+void TestFrmTimers::trackKeyOnlyForTheEntriesInTheFields()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* circle = child<QLineEdit>(&window, "txtCircle");
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    QSignalSpy spoken(window.findChild<Announcer*>(), &Announcer::announced);
+    // Both keys in turn: what Ctrl+T said, then what Ctrl+R said.
+    const auto trackThenRepeat = [&spoken]() -> QPair<QString, QString> {
+        spoken.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        if (!QTest::qWaitFor([&spoken] { return spoken.count() >= 2; })) {
+            return {};
+        }
+        return {spoken.at(0).at(0).toString(), spoken.at(1).at(0).toString()};
+    };
+
+    circle->setText(QStringLiteral("20"));
+    casts->setText(QStringLiteral("3"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    // An entry changed: no offer of the cast computed for the old entries.
+    casts->setText(QStringLiteral("4"));
+    const auto changed = trackThenRepeat();
+    QVERIFY(changed.first.startsWith(QStringLiteral("The entries have changed since the last choice.")));
+    QCOMPARE(changed.first, changed.second);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+
+    // A failure after a result: the failure, not the result before it.
+    circle->setText(QStringLiteral("x"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QApplication::activeModalWidget()->close();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    const auto failed = trackThenRepeat();
+    QVERIFY2(failed.first.contains(QStringLiteral("\"x\"")), qPrintable(failed.first));
+    QCOMPARE(failed.first, failed.second);
+    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+
+    // The entries of the last result typed back do not bring it back: the last
+    // choice is the failure.
+    circle->setText(QStringLiteral("20"));
+    casts->setText(QStringLiteral("3"));
+    const auto back = trackThenRepeat();
+    QVERIFY2(back.first.startsWith(QStringLiteral("The entries have changed")), qPrintable(back.first));
+    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+
+    // A choice for these entries: Ctrl+T opens Track a Cast for it.
+    child<QAction>(&window, "mnuBene")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(qobject_cast<frmTrack*>(QApplication::activeModalWidget()) != nullptr);
+    QApplication::activeModalWidget()->close();
 }
 
 void TestFrmTimers::entryContextMenuTracks()

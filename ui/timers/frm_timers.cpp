@@ -280,7 +280,8 @@ void frmTimers::cancelCurrent()
     if (timer->state != TimerState::Running) {
         //: Said when the chosen timer cannot be cancelled because it has ended or
         //: was cancelled; %1 is the timer with its kind.
-        announcer_->now(tr("%1 is not running: there is nothing to cancel.").arg(TimerWords::which(timer->definition)));
+        announcer_->now(
+            tr("%1 is not running: there is nothing to cancel.").arg(TimerWords::which(timer->definition)));
         return;
     }
     const QString which = TimerWords::which(timer->definition);

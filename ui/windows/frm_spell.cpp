@@ -84,8 +84,16 @@ frmSpell::~frmSpell()
 void frmSpell::createTimerKeys()
 {
     timers_ = std::make_unique<MainWindowTimers>(this, announcer_);
-    connect(timers_->trackCastAction(), &QAction::triggered, this,
-            [this] { timers_->track(choice_.lastResult()); });
+    // A cast is tracked only for the entries in the fields; otherwise the key says
+    // why there is none, in the repeat key's words, and opens nothing.
+    connect(timers_->trackCastAction(), &QAction::triggered, this, [this] {
+        const LastChoice& last = choice_.last();
+        if (last.standing(txtCircle->text(), txtCasts->text()) == LastChoice::Standing::Holds) {
+            timers_->track(last);
+        } else {
+            repeatResult();
+        }
+    });
     addAction(timers_->trackCastAction());
     addAction(timers_->showTimersAction());
     addAction(timers_->timeLeftAction());
