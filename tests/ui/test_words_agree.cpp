@@ -89,7 +89,7 @@ void TestWordsAgree::tableIsTheCompiledTranslation()
             }
         }
     }
-    QCOMPARE(plurals, 2);
+    QCOMPARE(plurals, 4);
 }
 
 void TestWordsAgree::windowSaysWhatTheTableSays_data()
