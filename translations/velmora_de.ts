@@ -615,6 +615,58 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <extracomment>A timer named with its kind: the end of all casts; %1 is its name.</extracomment>
         <translation>%1, der Timer für das Ende aller Zauber</translation>
     </message>
+    <message>
+        <source>%1 is a link or no folder, so it is not used</source>
+        <extracomment>Why the timers cannot be kept, each of these the %1 of the two sentences below; here %1 is a folder or a file.</extracomment>
+        <translation>%1 ist eine Verknüpfung oder kein Ordner und wird daher nicht benutzt</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user, so it is not used</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer und wird daher nicht benutzt</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1, so it is not used</source>
+        <translation>andere dürfen in den Ordner %1 schreiben, daher wird er nicht benutzt</translation>
+    </message>
+    <message>
+        <source>the folder %1 or a folder above it cannot be written</source>
+        <translation>in den Ordner %1 oder einen Ordner darüber kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or something else that is not a plain file</source>
+        <translation>%1 ist eine Verknüpfung, ein Ordner oder etwas anderes als eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold timers</source>
+        <translation>%1 ist zu groß für eine Datei mit Timern</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 is full</source>
+        <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 reported an error</source>
+        <translation>der Datenträger mit %1 hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>The timers could not be saved: %1. They run on while Velmora is open, and saving is tried again at each change.</source>
+        <extracomment>%1 is why, one of the reasons above.</extracomment>
+        <translation>Die Timer konnten nicht gespeichert werden: %1. Sie laufen weiter, solange Velmora geöffnet ist, und bei jeder Änderung wird erneut gespeichert.</translation>
+    </message>
+    <message>
+        <source>The timers cannot be kept for the next start: %1.</source>
+        <extracomment>At start; %1 is why, one of the reasons above.</extracomment>
+        <translation>Die Timer können nicht für den nächsten Start aufbewahrt werden: %1.</translation>
+    </message>
+    <message>
+        <source>No timer started: %1 timers are listed, the most Velmora keeps. Cancel or dismiss some in the Timers window first.</source>
+        <extracomment>%1 is the most timers listed at once (500).</extracomment>
+        <translation>Kein Timer gestartet: %1 Timer sind aufgeführt, mehr hält Velmora nicht. Brechen Sie zuerst im Fenster Timer einige ab oder entfernen Sie sie.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::ResultLabel</name>
@@ -655,6 +707,11 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <source>%1. %2</source>
         <extracomment>An alert (%1) followed by the news that the desktop shows no notifications (%2).</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The timers are saved again.</source>
+        <extracomment>Said when the timers, which could not be saved, have been saved after all.</extracomment>
+        <translation>Die Timer werden wieder gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -20,9 +20,11 @@
 
 using namespace std::chrono_literals;
 using velmora::ui::cleanLabel;
+using velmora::ui::FileProblem;
 using velmora::ui::LoadedTimers;
 using velmora::ui::Timer;
 using velmora::ui::TimerDefinition;
+using velmora::ui::TimerId;
 using velmora::ui::TimerKind;
 using velmora::ui::TimerList;
 using velmora::ui::timersFromJson;
@@ -66,6 +68,7 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void notAPlainFile();
+    void fullestListReadsBack();
     void labelsAreCleaned_data();
     void labelsAreCleaned();
     void soundField_data();
@@ -106,7 +109,7 @@ void TestTimerStore::fileOnlyWhileATimerRuns()
     const TimerStore store(path);
     TimerList timers;
     const auto id = timers.add({11, "Ann", TimerKind::AllCasts, 60, 1, 0}, kStart);
-    QVERIFY(store.save(timers));
+    QCOMPARE(store.save(timers), FileProblem::None);
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
@@ -117,12 +120,12 @@ void TestTimerStore::fileOnlyWhileATimerRuns()
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"timers.json"});
 
     (void)timers.advance(kStart + 60s);  // ended: listed, but nothing runs
-    QVERIFY(store.save(timers));
+    QCOMPARE(store.save(timers), FileProblem::None);
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(timers.restart(id, kStart + 100s));
-    QVERIFY(store.save(timers));
+    QCOMPARE(store.save(timers), FileProblem::None);
     QVERIFY(timers.cancel(id));
-    QVERIFY(store.save(timers));
+    QCOMPARE(store.save(timers), FileProblem::None);
     QVERIFY(!QFileInfo::exists(path));
     const LoadedTimers none = store.load();
     QVERIFY(none.timers.empty());
@@ -141,7 +144,8 @@ void TestTimerStore::damagedFiles_data()
     };
     // clang-format off
     QTest::newRow("as written -> kept")            << fileWith({})                      << false << 1 << 0;
-    QTest::newRow("empty -> unreadable")           << QByteArray()                      << true  << 0 << 0;
+    QTest::newRow("no bytes -> unreadable (the store reads an empty file as no timers)")
+        << QByteArray()                                                                 << true  << 0 << 0;
     QTest::newRow("not JSON -> unreadable")        << QByteArray("\x00\xff{timers")     << true  << 0 << 0;
     QTest::newRow("cut short -> unreadable")       << fileWith({}).left(60)             << true  << 0 << 0;
     QTest::newRow("a list at the top -> unreadable") << QByteArray("[1,2]")             << true  << 0 << 0;
@@ -192,31 +196,73 @@ void TestTimerStore::damagedFiles()
     }
 }
 
+// What the store makes of the things a file reads as (the things themselves are
+// PrivateFile's test): an empty file is no lost timers; what is not a plain file or
+// is too large is a problem of the file, not timers that could not be read.
 void TestTimerStore::notAPlainFile()
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    // A folder in the file's place.
-    const QString folder = home.filePath(QStringLiteral("folder.json"));
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(TimerStore(folder).load().unreadable);
+    const QString path = home.filePath(QStringLiteral("velmora/timers.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const TimerStore store(path);
+    {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    const LoadedTimers none = store.load();
+    QCOMPARE(none.problem, FileProblem::None);
+    QVERIFY(!none.unreadable);
+    QVERIFY(none.timers.empty());
+    QVERIFY(QFile::remove(path));
+
+    QVERIFY(QDir().mkpath(path));
+    QCOMPARE(store.load().problem, FileProblem::NotAPlainFile);
+    QVERIFY(!store.load().unreadable);
+    QVERIFY(QDir(path).removeRecursively());
 #ifdef Q_OS_UNIX
-    // A FIFO would block a reader forever.
-    const QString fifo = home.filePath(QStringLiteral("fifo.json"));
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QVERIFY(TimerStore(fifo).load().unreadable);
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(store.load().problem, FileProblem::NotAPlainFile);
+    QVERIFY(QFile::remove(path));
 #endif
-    // Far larger than any list of timers.
-    const QString large = home.filePath(QStringLiteral("large.json"));
-    QFile file(large);
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(fileWith({}).leftJustified(qsizetype{300} * 1024, ' '));
+    file.write(fileWith({}).leftJustified(velmora::ui::kLargestStateFile + 1, ' '));
     file.close();
-    QVERIFY(TimerStore(large).load().unreadable);
-    // A link to nowhere.
-    const QString dangling = home.filePath(QStringLiteral("dangling.json"));
-    QVERIFY(QFile::link(home.filePath(QStringLiteral("nowhere")), dangling));
-    QVERIFY(TimerStore(dangling).load().unreadable);
+    QCOMPARE(store.load().problem, FileProblem::TooLarge);
+}
+
+// The largest list the window lets the user make, every label as long and as wide
+// in the file as a label can be, is written and read back whole: the writer never
+// writes what the reader refuses. One timer more is never listed.
+void TestTimerStore::fullestListReadsBack()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const TimerStore store(home.filePath(QStringLiteral("velmora/timers.json")));
+    // Each character three bytes in UTF-8, and quotes and backslashes two.
+    const QString widest = QString(velmora::ui::kLongestLabel / 2, QChar(0xFFFD))
+                           + QString(velmora::ui::kLongestLabel / 2, QLatin1Char('"'));
+    QCOMPARE(cleanLabel(widest), widest);
+    TimerList timers;
+    for (std::size_t i = 0; i < velmora::ui::kMostTimers; ++i) {
+        // The widest numbers too: the most ends, each as long as the most ends allow.
+        constexpr long long period = velmora::ui::kLongestTimerSeconds / 2147483647;
+        QVERIFY(timers.add({11, widest.toStdString(), TimerKind::Recast, period, 2147483647,
+                            velmora::ui::kLongestTimerSeconds, true},
+                           kStart)
+                != 0);
+    }
+    QVERIFY(!timers.hasRoomFor(1));
+    QCOMPARE(timers.add({11, "Ann", TimerKind::AllCasts, 60, 1, 0}, kStart), TimerId{0});
+    QCOMPARE(store.save(timers), FileProblem::None);
+    const LoadedTimers loaded = store.load();
+    QCOMPARE(loaded.problem, FileProblem::None);
+    QVERIFY(!loaded.unreadable);
+    QCOMPARE(loaded.leftOut, 0);
+    QCOMPARE(loaded.timers.size(), velmora::ui::kMostTimers);
 }
 
 void TestTimerStore::labelsAreCleaned_data()

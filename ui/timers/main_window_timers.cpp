@@ -69,6 +69,10 @@ void MainWindowTimers::track(const LastChoice& lastResult)
         announcer_->now(tr("%1 lasts no time that a timer could track.").arg(fromUtf8(rule.description)));
         return;
     }
+    if (!timers_->timers().hasRoomFor(1)) {
+        announcer_->now(TimerWords::listFull());
+        return;
+    }
     auto* track = new frmTrack(request, window_);
     track->setAttribute(Qt::WA_DeleteOnClose);
     track->setWindowModality(Qt::WindowModal);
@@ -76,7 +80,8 @@ void MainWindowTimers::track(const LastChoice& lastResult)
         const QList<TimerId> ids = timers_->track(track->request());
         if (ids.isEmpty()) {
             //: Said when the Track a Cast window closes with no timer chosen.
-            announcer_->afterFocusReturns(tr("No timer started."));
+            announcer_->afterFocusReturns(timers_->hasRoomFor(track->request()) ? tr("No timer started.")
+                                                                                : TimerWords::listFull());
             return;
         }
         QStringList started;

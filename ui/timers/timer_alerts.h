@@ -11,6 +11,9 @@
 
 namespace velmora::ui {
 
+// No timer has this id: an alert with it says that the timers cannot be kept.
+inline constexpr quint64 kKeepingAlertId = 0;
+
 struct TimerAlert {
     // The same for one listed timer as long as it is listed, across restarts: what
     // a notification for it replaces or closes.

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +10,7 @@
 #include "ui/timers/announcer_alerts.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/timer_words.h"
+#include "velmora/version.h"
 
 namespace velmora::ui {
 namespace {
@@ -100,10 +99,6 @@ void TimerKeeper::restoreKept()
     if (loaded.unreadable) {
         //: The file that keeps the timers from one run of Velmora to the next was damaged.
         notes << tr("The timers kept from the last run could not be read, so they are lost.");
-        // Said once: the next start should not say it again.
-        if (QFileInfo(store_.path()).isFile()) {
-            QFile::remove(store_.path());
-        }
     }
     if (kept > 0) {
         notes << (kept == 1 ? tr("1 timer kept from the last run.")
@@ -114,8 +109,18 @@ void TimerKeeper::restoreKept()
                       ? tr("1 kept timer could not be read and is lost.")
                       : tr("%1 kept timers could not be read and are lost.").arg(loaded.leftOut));
     }
-    notice_ = notes.join(QLatin1Char(' '));
-    if (!timers_.empty() || loaded.unreadable) {
+    keptNotice_ = notes.join(QLatin1Char(' '));
+    storeProblem_ = loaded.problem;
+    // Said once: the file is written again without what could not be read.
+    if (storeProblem_ == FileProblem::None && (loaded.unreadable || loaded.leftOut > 0)) {
+        storeProblem_ = store_.save(timers_);
+    }
+    storeNotice_ = TimerWords::notKept(storeProblem_, store_.folder(), store_.path(),
+                                       loaded.problem == FileProblem::None);
+    QStringList parts{keptNotice_, storeNotice_};
+    parts.removeAll(QString());
+    notice_ = parts.join(QLatin1Char(' '));
+    if (!timers_.empty() || !notice_.isEmpty()) {
         // Once the window is up: what came while Velmora was closed is given late.
         QTimer::singleShot(0, this, [this] {
             if (!notice_.isEmpty()) {
@@ -126,9 +131,18 @@ void TimerKeeper::restoreKept()
     }
 }
 
+bool TimerKeeper::hasRoomFor(const TrackRequest& request) const
+{
+    return timers_.hasRoomFor(std::max<std::size_t>(timerDefinitions(request).size(), 1));
+}
+
 QList<TimerId> TimerKeeper::track(const TrackRequest& request)
 {
     QList<TimerId> ids;
+    // All of a request or nothing: a recast reminder without its end would mislead.
+    if (!timers_.hasRoomFor(timerDefinitions(request).size())) {
+        return ids;
+    }
     const TimerTime started = clock_();
     for (const TimerDefinition& definition : timerDefinitions(request)) {
         if (const TimerId id = timers_.add(definition, started)) {
@@ -231,8 +245,51 @@ void TimerKeeper::check()
 
 void TimerKeeper::changedNow()
 {
-    store_.save(timers_);
+    save();
     emit changed();
+}
+
+void TimerKeeper::save()
+{
+    const FileProblem problem = store_.save(timers_);
+    if (problem == storeProblem_) {
+        return;
+    }
+    storeProblem_ = problem;
+    storeNotice_ = TimerWords::notKept(problem, store_.folder(), store_.path(), true);
+    updateNotice();
+    if (problem == FileProblem::None) {
+        withdraw(kKeepingAlertId);
+        //: Said when the timers, which could not be saved, have been saved after all.
+        currentAnnouncer()->now(tr("The timers are saved again."));
+        return;
+    }
+    // Given as an alert is: a desktop notification, and spoken where that is missing
+    // or the user is in Velmora.
+    TimerAlert alert;
+    alert.timerId = kKeepingAlertId;
+    alert.kind = AlertKind::End;
+    alert.title = QLatin1String(program::kTitle);
+    alert.sentence = storeNotice_;
+    giving_ = true;
+    for (TimerAlerts* sink : sinks_) {
+        sink->alert(alert);
+    }
+    giving_ = false;
+    if (alertAnnouncer() != nullptr) {
+        alertAnnouncer()->now(alert.sentence);
+    }
+    if (desktopMissing_) {
+        showInVelmora();
+    }
+}
+
+void TimerKeeper::updateNotice()
+{
+    QStringList parts{keptNotice_, storeNotice_, missingNotice_};
+    parts.removeAll(QString());
+    notice_ = parts.join(QLatin1Char(' '));
+    emit noticeChanged(notice_);
 }
 
 void TimerKeeper::schedule()
@@ -265,8 +322,8 @@ void TimerKeeper::desktopAlertsUnavailable()
     desktopMissing_ = true;
     //: Shown once in the Timers window when the desktop shows no notifications.
     const QString missing = tr("Desktop notifications are not available: alerts are shown and spoken here.");
-    notice_ = notice_.isEmpty() ? missing : notice_ + QLatin1Char(' ') + missing;
-    emit noticeChanged(notice_);
+    missingNotice_ = missing;
+    updateNotice();
     // Said once, with the alert that is being given, or with the last one if the
     // service failed after it was handed over and it is no old news, else alone.
     missingUnsaid_ = missing;

@@ -13,6 +13,11 @@
 // second of waking, and what came meanwhile is given at once, said as late.
 //
 // The clock is a parameter, so that tests move time by hand and call check().
+//
+// Every change is saved at once. When the timers cannot be saved, the user is told
+// at once, in the Timers window, by the announcer and as a desktop notification,
+// and the timers run on in memory; each later change tries again, and the news
+// that they are saved again is said too.
 
 #include <functional>
 #include <memory>
@@ -76,8 +81,10 @@ public:
     // Another place for the alerts; not owned.
     void addAlerts(TimerAlerts* sink);
 
-    // Starts the request's timers; returns their ids (none when nothing can be tracked).
+    // Starts the request's timers; returns their ids (none when nothing can be
+    // tracked, or the list has no room for them all).
     QList<TimerId> track(const TrackRequest& request);
+    [[nodiscard]] bool hasRoomFor(const TrackRequest& request) const;
     bool cancel(TimerId id);
     bool restart(TimerId id);
     bool dismiss(TimerId id);
@@ -114,6 +121,9 @@ signals:
 private:
     void restoreKept();
     void changedNow();
+    // Saves, and tells the user when that starts or stops failing.
+    void save();
+    void updateNotice();
     void schedule();
     void withdraw(TimerId id);
     [[nodiscard]] Announcer* currentAnnouncer() const;
@@ -133,6 +143,12 @@ private:
     std::vector<TimerAlerts*> sinks_;
     QPointer<frmTimers> timersWindow_;
     QString notice_;
+    // The parts of the notice: what came of the timers kept from the last run, why
+    // they cannot be kept now, and the news of missing desktop notifications.
+    QString keptNotice_;
+    QString storeNotice_;
+    QString missingNotice_;
+    FileProblem storeProblem_ = FileProblem::None;
     QString lastAlert_;
     // The last alert, when it came and whether the announcer spoke it.
     TimerAlert recent_;

@@ -65,7 +65,7 @@ long long Timer::secondsLeft(TimerTime now) const noexcept
 
 TimerId TimerList::add(const TimerDefinition& definition, TimerTime now)
 {
-    if (!isValid(definition) || now < TimerTime{} || now > kLatestStart) {
+    if (!isValid(definition) || now < TimerTime{} || now > kLatestStart || !hasRoomFor(1)) {
         return 0;
     }
     Timer timer;
@@ -83,7 +83,7 @@ bool TimerList::restore(const Timer& timer)
                             || timer.state == TimerState::Cancelled;
     if (timer.id == 0 || find(timer.id) != nullptr || !isValid(timer.definition) || !stateKnown
         || timer.end < 1 || timer.end > timer.definition.ends || timer.started < TimerTime{}
-        || timer.started > kLatestStart) {
+        || timer.started > kLatestStart || !hasRoomFor(1)) {
         return false;
     }
     Timer restored = timer;

@@ -14,6 +14,7 @@
 // seconds before it; a warning that would come before its period begins is none.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,12 +92,19 @@ struct TimerEvent {
     friend bool operator==(const TimerEvent&, const TimerEvent&) = default;
 };
 
+// The most timers listed at once, running, ended and cancelled together: far more
+// than anyone tracks, and what the state file is sized for, so that every list the
+// user can make is written and read back whole.
+inline constexpr std::size_t kMostTimers = 500;
+
 class TimerList {
 public:
-    // Starts a timer now; its id is new. Returns 0 and adds nothing for an invalid definition.
+    // Starts a timer now; its id is new. Returns 0 and adds nothing for an invalid
+    // definition or a full list.
     TimerId add(const TimerDefinition& definition, TimerTime now);
     // Takes a timer back as it was saved, id included (a later add gets a higher
-    // one). False for an invalid definition, end or time, or an id already listed.
+    // one). False for an invalid definition, end or time, an id already listed, or a
+    // full list.
     bool restore(const Timer& timer);
 
     // Everything that has come by `now`, in the order it was due; the timers move
@@ -115,6 +123,8 @@ public:
     [[nodiscard]] const Timer* find(TimerId id) const;
     [[nodiscard]] bool anyRunning() const;
     [[nodiscard]] bool empty() const { return timers_.empty(); }
+    // Whether `count` more timers can be listed.
+    [[nodiscard]] bool hasRoomFor(std::size_t count) const { return timers_.size() + count <= kMostTimers; }
     [[nodiscard]] const std::vector<Timer>& timers() const { return timers_; }
 
 private:

@@ -1,15 +1,12 @@
 #include "ui/timers/timer_store.h"
 
 #include <cmath>
-#include <utility>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -17,9 +14,6 @@ namespace velmora::ui {
 namespace {
 
 constexpr int kFormat = 1;
-// Far more than anyone tracks at once; a larger file is no file of ours.
-constexpr qint64 kLargestFile = qint64{256} * 1024;
-constexpr qsizetype kMostTimers = 500;
 
 QString kindName(TimerKind kind)
 {
@@ -154,7 +148,7 @@ LoadedTimers timersFromJson(const QByteArray& json)
     const QJsonValue list = root.value(QLatin1String("timers"));
     if (error.error != QJsonParseError::NoError || !document.isObject()
         || root.value(QLatin1String("format")) != QJsonValue(kFormat) || !list.isArray()
-        || list.toArray().size() > kMostTimers) {
+        || static_cast<std::size_t>(list.toArray().size()) > kMostTimers) {
         loaded.unreadable = true;
         return loaded;
     }
@@ -172,7 +166,9 @@ LoadedTimers timersFromJson(const QByteArray& json)
     return loaded;
 }
 
-TimerStore::TimerStore(QString path) : path_(std::move(path)) {}
+TimerStore::TimerStore(const QString& path)
+    : file_(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), kLargestStateFile)
+{}
 
 QString TimerStore::defaultPath()
 {
@@ -190,48 +186,20 @@ QString TimerStore::defaultPath()
 
 LoadedTimers TimerStore::load() const
 {
-    const QFileInfo info(path_);
-    if (!info.exists() && !info.isSymLink()) {
-        return {};
+    const FileContents contents = file_.read();
+    LoadedTimers loaded;
+    loaded.problem = contents.problem;
+    // An empty file is what a write cut short by a crash of the system may leave
+    // on some file systems; it held no timers that the user could lose.
+    if (contents.problem != FileProblem::None || contents.bytes.isEmpty()) {
+        return loaded;
     }
-    LoadedTimers unreadable;
-    unreadable.unreadable = true;
-    // A FIFO or a device would block or never end; a huge file is no file of ours.
-    if (!info.isFile() || info.size() > kLargestFile) {
-        return unreadable;
-    }
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return unreadable;
-    }
-    const QByteArray json = file.read(kLargestFile + 1);
-    if (json.size() > kLargestFile) {
-        return unreadable;
-    }
-    return timersFromJson(json);
+    return timersFromJson(contents.bytes);
 }
 
-bool TimerStore::save(const TimerList& timers) const
+FileProblem TimerStore::save(const TimerList& timers) const
 {
-    if (!timers.anyRunning()) {
-        return !QFileInfo::exists(path_) || QFile::remove(path_);
-    }
-    const QFileInfo info(path_);
-    QDir folder = info.absoluteDir();
-    // The state directory is the user's alone.
-    if (!folder.exists()) {
-        if (!folder.mkpath(QStringLiteral("."))) {
-            return false;
-        }
-        QFile::setPermissions(folder.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    file.write(timersToJson(timers));
-    return file.commit();
+    return timers.anyRunning() ? file_.replace(timersToJson(timers)) : file_.remove();
 }
 
 }  // namespace velmora::ui

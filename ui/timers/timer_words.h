@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "ui/storage/private_file.h"
 #include "ui/timers/timer_list.h"
 
 namespace velmora::ui {
@@ -32,6 +33,12 @@ public:
     [[nodiscard]] static QString row(const Timer& timer, TimerTime now, bool spoken);
     // What the time-left key says: each running timer, soonest first.
     [[nodiscard]] static QString timeLeft(const TimerList& timers, TimerTime now);
+    // Why the timers cannot be kept in the state file at `path`, in the folder
+    // `folder`: found when saving (`saving`) or when taking the kept ones back.
+    [[nodiscard]] static QString notKept(FileProblem problem, const QString& folder, const QString& path,
+                                         bool saving);
+    // Tracking more than the list holds is refused with this.
+    [[nodiscard]] static QString listFull();
 };
 
 // An alert more than this after its time says how late it is.
