@@ -18,6 +18,8 @@
 
 #include "bench/startup/first_paint_probe.h"
 #include "ui/language/language.h"
+#include "ui/timers/timer_store.h"
+#include "ui/windows/first_instance.h"
 #include "ui/windows/frm_spell.h"
 #include "velmora/version.h"
 
@@ -84,8 +86,14 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QLatin1String(velmora::program::kDesktopId));
+    const velmora::ui::FirstInstance instance(velmora::ui::TimerStore::defaultPath());
+    if (instance.handedOver()) {
+        return 1;
+    }
     const velmora::ui::UiLanguage language(QLocale::system());
     velmora::ui::frmSpell window;
+    QObject::connect(&instance, &velmora::ui::FirstInstance::startedAgain, &window,
+                     [&window] { velmora::ui::FirstInstance::bringForward(&window); });
     velmora::bench::FirstPaintProbe probe(&window, [&window, choices] {
         if (choices > 0) {
             timeChoices(window, choices);

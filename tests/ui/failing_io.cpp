@@ -13,10 +13,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,10 +37,9 @@ bool failing(std::string_view call, int fd)
     if (wanted == nullptr || under == nullptr || call != wanted) {
         return false;
     }
-    std::array<char, 64> link{};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
     std::array<char, PATH_MAX + 1> target{};
-    std::snprintf(link.data(), link.size(), "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link.data(), target.data(), PATH_MAX);
+    const ssize_t length = readlink(link.c_str(), target.data(), PATH_MAX);
     if (length <= 0
         || std::string_view(target.data(), static_cast<std::size_t>(length)).rfind(under, 0) != 0) {
         return false;
@@ -58,6 +57,8 @@ bool isFolder(int fd)
 
 }  // namespace
 
+// The C library's own names for these calls; each keeps the next one's address.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name,cppcoreguidelines-avoid-non-const-global-variables)
 extern "C" {
 
 ssize_t write(int fd, const void* bytes, size_t count)
@@ -110,3 +111,4 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 }
 
 }  // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name,cppcoreguidelines-avoid-non-const-global-variables)

@@ -65,6 +65,7 @@ FileProblem writeProblem(int error)
 // file: the user's own, and writable by nobody else. `missing` when it does not exist.
 FileProblem openFolder(const QString& folder, Descriptor& fd, bool& missing)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open's mode is its optional last argument
     fd.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     missing = !fd.valid() && errno == ENOENT;
     if (!fd.valid()) {
@@ -137,6 +138,7 @@ FileContents PrivateFile::read() const
         return contents;
     }
     // Not blocking: a FIFO in the file's place opens at once and is then refused.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open's mode is its optional last argument
     const Descriptor file(::openat(folder.get(), QFile::encodeName(name_).constData(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.valid()) {
@@ -215,6 +217,7 @@ FileProblem PrivateFile::replace(const QByteArray& bytes) const
     Descriptor file;
     for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
         temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the mode is openat's optional last argument
         file.reset(::openat(folder.get(), temporary.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!file.valid() && errno != EEXIST) {
