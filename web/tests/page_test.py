@@ -24,8 +24,46 @@ import engines  # noqa: E402
 ENTRIES = [("0", "0"), ("20", "3"), ("20.5", "3"), ("1", "1"), ("57", "12"), ("7", "-2"), ("1e3", "0.25")]
 GERMAN_ENTRIES = [("20,5", "3"), ("0", "0"), ("33", "2,5"), ("1E3", "4")]
 FAILING = [("abc", "3"), ("", "3"), ("20", "x"), ("   ", "1"), ("1e400", "3"), ("20", "1e400"), ("1,000", "2"),
-           ("20\t", "3")]
-GERMAN_FAILING = [("20.5", "3"), ("abc", "3")]
+           ("20\t", "3"), ("20\\", "3"), ("20", "3\\")]
+GERMAN_FAILING = [("20.5", "3"), ("abc", "3"), ("20,5\\", "3")]
+
+# The window's failure message for each failing pair of entries (and spell, where only
+# one spell fails), word for word: its text and its advice. Written out here rather than asked of the page's own code, so
+# that a fault there (the words of one field given for the other) cannot agree with itself.
+CIRCLE_ADVICE = "Type a number, such as 20, into Circle Level, then choose the spell again."
+CASTS_ADVICE = "Type a number, such as 3, into Casts, then choose the spell again."
+GERMAN_CIRCLE_ADVICE = "Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut."
+WINDOW_FAILURES = {
+    "en": {
+        ("abc", "3"): ('The circle level "abc" is not a number.', CIRCLE_ADVICE),
+        ("", "3"): ("The Circle Level field is empty.", CIRCLE_ADVICE),
+        ("20", "x"): ('The number of casts "x" is not a number.', CASTS_ADVICE),
+        ("20", "x3"): ('The number of casts "x3" is not a number.', CASTS_ADVICE),
+        ("   ", "1"): ("The Circle Level field holds only spaces.", CIRCLE_ADVICE),
+        ("1e400", "3"): ('The circle level "1e400" is too large to compute with.',
+                         "Type a smaller number into Circle Level, then choose the spell again."),
+        ("20", "1e400"): ('The number of casts "1e400" is too large to compute with.',
+                          "Type a smaller number into Casts, then choose the spell again."),
+        ("1,000", "2"): ('The circle level "1,000" is not a number: its digits are grouped.',
+                         "Type it as 1000 into Circle Level, or as 1.000 if you meant a decimal number, "
+                         "then choose the spell again."),
+        ("20\t", "3"): ('The circle level "20<U+0009>" is not a number: character 3 is a tab.',
+                        "Delete character 3 from Circle Level, then choose the spell again."),
+        ("20\\", "3"): ('The circle level "20\\" is not a number.', CIRCLE_ADVICE),
+        ("20", "3\\"): ('The number of casts "3\\" is not a number.', CASTS_ADVICE),
+        ("0", "0", 4): ("(120) Lesser Shroud has no casts per 4 hours at circle level 0: its length per cast is 0 "
+                        "minutes.", "Type another circle level into Circle Level, then choose the spell again."),
+    },
+    "de": {
+        ("20.5", "3"): ("Die Zirkelstufe „20.5“ ist keine Zahl.",
+                        GERMAN_CIRCLE_ADVICE + " Dezimalzahlen werden hier mit Komma geschrieben, etwa 20,5."),
+        ("abc", "3"): ("Die Zirkelstufe „abc“ ist keine Zahl.", GERMAN_CIRCLE_ADVICE),
+        ("20,5\\", "3"): ("Die Zirkelstufe „20,5\\“ ist keine Zahl.", GERMAN_CIRCLE_ADVICE),
+        ("0", "0", 4): ("(120) Lesser Shroud ergibt bei Zirkelstufe 0 keine Zauber pro 4 Stunden: Die Wirkdauer "
+                        "beträgt 0 Minuten.",
+                        "Geben Sie unter „Zirkelstufe“ eine andere Stufe ein und wählen Sie den Zauber dann erneut."),
+    },
+}
 
 failures = []
 
@@ -45,6 +83,12 @@ def calc_texts(command, circle, casts, separator, indices):
     if run.returncode not in (0, 1):
         raise RuntimeError(f"velmora-calc failed: {run.stderr}")
     return {row["index"]: row for row in json.loads(run.stdout)}
+
+
+def program_version(command):
+    """The version velmora-calc --version gives, the program's own: "3.5.1"."""
+    first = subprocess.run(command + ["--version"], capture_output=True, text=True, check=True).stdout.splitlines()[0]
+    return first.rsplit(" ", 1)[1]
 
 
 def expected_choices(command, cases):
@@ -136,8 +180,10 @@ def test_texts(args):
                 else:
                     check(row is None, f"{where}: velmora-calc fails too")
                     check(page["dialog"], f"{where}: a failure dialog")
-                    check(page["text"] == core["text"] and page["informative"] == core["informative"],
-                          f"{where}: dialog {page['text']!r} / {page['informative']!r}")
+                    failures_of = WINDOW_FAILURES[language]
+                    want = failures_of.get((circle, casts, index), failures_of.get((circle, casts)))
+                    check((page["text"], page["informative"]) == want,
+                          f"{where}: dialog {page['text']!r} / {page['informative']!r}, the window's {want}")
                     check(page["sentence"] == "", f"{where}: nothing announced for a failure")
             # The window's sentence, word for word, for cases written out here.
             known = {
@@ -149,6 +195,11 @@ def test_texts(args):
             for index, circle, casts, sentence in known:
                 page = driver.execute_async_script(CHOOSE_ALL, [(index, circle, casts)])[0]
                 check(page["sentence"] == sentence, f"{language}: sentence {page['sentence']!r}")
+            # About in either language gives the program's version ("Version" in German too).
+            driver.execute_script("mnuAbout.click()")
+            version = driver.find_element("id", "lblVersion").text
+            want = "Version " + program_version(args.calc)
+            check(version == want, f"{language}: About's {version!r}, velmora-calc's {want!r}")
 
 
 def test_browser_language(args):
@@ -236,6 +287,9 @@ def test_keyboard(args):
         check(driver.execute_script("return frmSpell.hidden && !frmAbout.hidden"), "About replaces the main view")
         check(active(driver)[0] == "cmdOK", "the focus on OK")
         check(driver.title == "About Velmora", f"the title {driver.title!r}")
+        version = driver.find_element("id", "lblVersion").text
+        check(version == "Version " + program_version(args.calc), f"About's {version!r}, velmora-calc's "
+              f"{program_version(args.calc)}")
         keys(driver).send_keys(Keys.ESCAPE).perform()
         check(driver.execute_script("return !frmSpell.hidden && frmAbout.hidden"), "Esc closes About")
         after = driver.execute_script("return [lblSpellName, lblMana, lblLength, lbl4Hours, lblTotal, "
@@ -284,23 +338,28 @@ def test_keyboard(args):
 
 
 def test_failure(args):
-    """A failure by keyboard: the alertdialog with the window's facts and advice,
-    the focus on its button, and afterwards in the field to fix, its text selected."""
+    """A failure by keyboard, the entries typed (a backslash too): the alertdialog with
+    the window's facts and advice, the focus on its button, and afterwards in the field
+    to fix, its text selected."""
     from selenium.webdriver.common.keys import Keys
 
     for query, circle, casts, field, language in [("", "20", "x3", "txtCasts", "en"),
                                                   ("", "abc", "3", "txtCircle", "en"),
-                                                  ("?lang=de", "20.5", "3", "txtCircle", "de")]:
+                                                  ("", "20\\", "3", "txtCircle", "en"),
+                                                  ("", "20", "3\\", "txtCasts", "en"),
+                                                  ("?lang=de", "20.5", "3", "txtCircle", "de"),
+                                                  ("?lang=de", "20,5\\", "3", "txtCircle", "de")]:
         with engines.session(args.engine, args.site, args.modules) as (site, driver):
             driver.get(site.url + query)
             wait_ready(driver)
-            driver.execute_script("txtCircle.value = arguments[0]; txtCasts.value = arguments[1]", circle, casts)
+            keys(driver).send_keys(circle, Keys.TAB, casts).perform()
+            typed = driver.execute_script("return [txtCircle.value, txtCasts.value]")
+            check(typed == [circle, casts], f"{language} typed {typed}")
             keys(driver).key_down(Keys.ALT).send_keys("zs"[language == "en"]).key_up(Keys.ALT).perform()
             keys(driver).send_keys("3", Keys.ARROW_DOWN, Keys.ENTER).perform()
             time.sleep(0.1)
             dialog = driver.find_element("id", "msgFailure")
-            expected = expected_choices(args.expected, [(11, circle, casts, "." if language == "en" else ",",
-                                                         language)])[0]
+            expected = WINDOW_FAILURES[language][(circle, casts)]
             where = f"{language} {circle!r} {casts!r}"
             check(dialog.get_attribute("open") is not None, f"{where}: the dialog is open")
             check(dialog.get_attribute("role") == "alertdialog" and dialog.get_attribute("aria-modal") == "true",
@@ -310,7 +369,7 @@ def test_failure(args):
             description = driver.execute_script(
                 "return msgFailure.getAttribute('aria-describedby').split(' ')"
                 ".map((id) => document.getElementById(id).textContent).join(' ')")
-            check(description == expected["text"] + " " + expected["informative"],
+            check(description == " ".join(expected),
                   f"{where}: described as {description!r}")
             check(active(driver)[0] == "msgFailureOK", f"{where}: the focus on its button: {active(driver)}")
             driver.find_element("id", "msgFailureOK").send_keys(Keys.ENTER)
@@ -402,6 +461,65 @@ def test_selection(args):
             row = calc_texts(args.calc, "45", "10", ".", [2])[2]
             check(field_state(driver)[1] == "45" and [choice["length"], choice["total"]] ==
                   [row["length"], row["total"]], f"{kind}: (103) at 45 with 10 casts: {choice}")
+
+
+def results(driver):
+    return driver.execute_script("return [lblSpellName, lblMana, lblLength, lbl4Hours, lblTotal]"
+                                 ".map((e) => e.textContent)")
+
+
+def choose_by_pointer(driver, index):
+    """Spells, the spell's submenu and the spell clicked by a real mouse, as a user does."""
+    path = driver.execute_script("""
+        const ids = [];
+        for (let e = document.querySelector(`[data-index="${arguments[0]}"]`); e;
+             e = e.closest('[role=menu]')?.parentElement.querySelector(':scope > [role=menuitem]'))
+          ids.unshift(e.id);
+        return ids;""", index)
+    for item_id in path:
+        tap(driver, item_id)
+        time.sleep(0.05)
+
+
+def test_pointer(args):
+    """Entries typed after a click into each field, and spells chosen by a real mouse
+    through the menus: the results are velmora-calc's, and the focus goes back to the
+    field it came from; a failure chosen by the mouse gives the window's dialog, its OK
+    clicked puts the focus in the field to fix."""
+    for circle, casts, index, start, calc_args in [
+            ("20", "3", 11, "txtCasts", ["20", "3", "."]), ("57", "12", 5, "txtCircle", ["57", "12", "."]),
+            ("20.5", "3", 30, "txtCasts", ["20.5", "3", "."])]:
+        with engines.session(args.engine, args.site, args.modules) as (site, driver):
+            driver.get(site.url)
+            wait_ready(driver)
+            where = f"{args.engine} #{index} at {circle}/{casts} from {start}"
+            tap(driver, "txtCircle")
+            keys(driver).send_keys(circle).perform()
+            tap(driver, "txtCasts")
+            keys(driver).send_keys(casts).perform()
+            tap(driver, start)
+            choose_by_pointer(driver, index)
+            row = calc_texts(args.calc, *calc_args, [index])[index]
+            want = [row[k] for k in ("description", "mana", "length", "casts_per_4_hours", "total")]
+            check(results(driver) == want, f"{where}: {results(driver)}, velmora-calc {want}")
+            check(active(driver)[0] == start, f"{where}: the focus back in {start}: {active(driver)}")
+            check(driver.execute_script("return document.querySelectorAll('[role=menu]:not([hidden])').length") == 0,
+                  f"{where}: every menu closed")
+            # Casts made wrong and the same spell clicked: the dialog, its OK by the mouse.
+            tap(driver, "txtCasts")
+            keys(driver).send_keys("x3").perform()
+            choose_by_pointer(driver, 11)
+            time.sleep(0.1)
+            shown = driver.execute_script("return [msgFailure.open, msgFailureText.textContent, "
+                                          "msgFailureInformative.textContent, document.activeElement.id]")
+            check(shown == [True, *WINDOW_FAILURES["en"][("20", "x3")], "msgFailureOK"],
+                  f"{where}: x3 chosen by the mouse: {shown}")
+            tap(driver, "msgFailureOK")
+            time.sleep(0.1)
+            state = driver.execute_script("const e = document.activeElement; "
+                                          "return [msgFailure.open, e.id, e.selectionStart, e.selectionEnd]")
+            check(state == [False, "txtCasts", 0, 2], f"{where}: OK clicked, Casts' x3 selected: {state}")
+            check(results(driver) == want, f"{where}: the results kept: {results(driver)}")
 
 
 def item_centre(driver, item_id):
@@ -651,6 +769,7 @@ GROUPS = {
     "keyboard": test_keyboard,
     "failure": test_failure,
     "live_region": test_live_region,
+    "pointer": test_pointer,
     "axe": test_axe,
     "install_offline": test_install_offline,
     "zoom": test_zoom,
