@@ -9,6 +9,7 @@
 // that a desktop without a bus (or a build without D-Bus) falls back at once.
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include <QApplication>
@@ -91,7 +92,8 @@ public slots:  // NOLINT(readability-redundant-access-specifiers)
             return 0;
         }
         notified.push_back({app, replaces, icon, summary, body, actions, hints, timeout});
-        return static_cast<quint32>(notified.size()) + 100;
+        // A replaced notification keeps its id, as the protocol has it.
+        return replaces != 0 ? replaces : static_cast<quint32>(notified.size()) + 100;
     }
     // NOLINTNEXTLINE(readability-identifier-naming)
     void CloseNotification(quint32 id) { closed.push_back(id); }
@@ -239,21 +241,40 @@ void DesktopAlertsTest::notifiesTheSentence()
 void DesktopAlertsTest::nextAlertClosesTheTimersPrevious()
 {
     DesktopAlerts alerts;
+    // Two alerts due at once: both shown, so that both are heard.
     alerts.alert(
         alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute")));
     alerts.alert(
         alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
+    QTest::qWait(50);
     QVERIFY(fake_->closed.empty());
 
-    // Ann's end replaces Ann's warning on screen, as a new notification, and leaves
-    // Bo's alone.
+    // Ann's end while Ann's and Bo's warnings are on screen: it takes the place of
+    // Ann's warning, shown at once (notification-daemon would hold a new one back
+    // until the warning's time on screen is over), Bo's goes, and Velmora is asked
+    // to say it, as a screen reader does not read a replaced notification.
+    QSignalSpy replaced(&alerts, &DesktopAlerts::replacedInPlace);
     alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
     QTRY_COMPARE(fake_->closed.size(), std::size_t{1});
-    QCOMPARE(fake_->closed.front(), quint32{101});
+    QCOMPARE(fake_->closed.front(), quint32{102});
     QCOMPARE(fake_->notified.back().summary, QStringLiteral("(307) Benediction for Ann: recast now"));
+    QCOMPARE(fake_->notified.back().replaces, quint32{101});
+    QCOMPARE(replaced.count(), 1);
+    QCOMPARE(replaced.at(0).at(0).value<TimerAlert>().sentence,
+             QStringLiteral("(307) Benediction for Ann: recast now"));
+
+    // Once the server says it has gone, the next alert is a new notification, which
+    // the screen reader reads: Velmora says nothing of its own.
+    QDBusMessage gone = QDBusMessage::createSignal(kPath, kService, QStringLiteral("NotificationClosed"));
+    gone << quint32{101} << quint32{1};
+    QVERIFY(server_.send(gone));
+    QTest::qWait(100);
+    alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{4});
     QCOMPARE(fake_->notified.back().replaces, quint32{0});
+    QCOMPARE(replaced.count(), 1);
 }
 
 void DesktopAlertsTest::withdrawClosesTheTimersNotification_data()

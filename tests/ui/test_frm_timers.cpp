@@ -166,7 +166,8 @@ void TestFrmTimers::init()
 void TestFrmTimers::alertsOnlyAtWarningsAndEnds()
 {
     Keeper k(statePath());
-    // The user is in Velmora: its announcer speaks besides the desktop's notification.
+    // The user is in Velmora: the screen reader speaks the desktop's notification
+    // there too, so Velmora's announcer says nothing, or the alert would be heard twice.
     k.host.show();
     QVERIFY(QTest::qWaitForWindowActive(&k.host));
     QSignalSpy spoken(k.announcer, &Announcer::announced);
@@ -184,9 +185,8 @@ void TestFrmTimers::alertsOnlyAtWarningsAndEnds()
                                            "(307) Benediction for Ann: all casts ended",
                                        }));
     QCOMPARE(at, (QList<long long>{1100, 1160, 2260, 2320, 3420, 3480}));
-    // Spoken inside Velmora too, and nothing else in 4000 checks.
-    QCOMPARE(spoken.count(), 6);
-    QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
+    // Given to the desktop once each, and nothing else in 4000 checks.
+    QCOMPARE(spoken.count(), 0);
     QCOMPARE(k.sink.alerts.at(0).title, QStringLiteral("(307) Benediction for Ann"));
     QVERIFY(!k.sink.alerts.at(0).late);
     QVERIFY(!k.keeper->timers().anyRunning());

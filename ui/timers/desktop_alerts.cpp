@@ -1,5 +1,6 @@
 #include "ui/timers/desktop_alerts.h"
 
+#include <iterator>
 #include <utility>
 
 #include <QDBusConnection>
@@ -61,7 +62,19 @@ bool nobodyServes(const QDBusConnection& bus)
 
 }  // namespace
 
-DesktopAlerts::DesktopAlerts(QObject* parent) : QObject(parent) {}
+DesktopAlerts::DesktopAlerts(QObject* parent) : QObject(parent)
+{
+    // Which notifications are still on screen: the server says when one goes.
+    QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"),
+                                          this, SLOT(notificationClosed(uint, uint)));
+}
+
+void DesktopAlerts::notificationClosed(uint id, uint /*reason*/)
+{
+    for (auto shown = shown_.begin(); shown != shown_.end();) {
+        shown = shown.value() == id ? shown_.erase(shown) : std::next(shown);
+    }
+}
 
 void DesktopAlerts::alert(const TimerAlert& alert)
 {
@@ -77,10 +90,7 @@ void DesktopAlerts::alert(const TimerAlert& alert)
 
     const quint64 timerId = alert.timerId;
     const quint64 generation = ++generation_[timerId];
-    if (const auto previous = shown_.constFind(timerId); previous != shown_.cend()) {
-        closeNotification(previous.value());
-        shown_.erase(previous);
-    }
+
     if (alert.sound && !capabilitiesKnown_) {
         awaitingCapabilities_.append({alert, generation});
         askCapabilities();
@@ -97,6 +107,24 @@ void DesktopAlerts::notify(const TimerAlert& alert, quint64 generation)
     }
     const quint64 timerId = alert.timerId;
     const bool end = alert.kind == AlertKind::End;
+    // A notification of Velmora's still on screen takes this alert in its place, and
+    // the others go. A server that shows one notification at a time (notification-
+    // daemon does) holds a new one back until the one before has had its time on
+    // screen, closed or not, so that an end would be seen and heard seconds late;
+    // a notification replaced in place is shown at once, but not read again by a
+    // screen reader, so Velmora says it itself.
+    quint32 replaces = 0;
+    if (shown_.contains(timerId)) {
+        replaces = shown_.value(timerId);
+    } else if (!shown_.isEmpty()) {
+        replaces = std::as_const(shown_).constBegin().value();
+    }
+    for (auto shown = shown_.begin(); shown != shown_.end();) {
+        if (shown.value() != replaces) {
+            closeNotification(shown.value());
+        }
+        shown = shown_.erase(shown);
+    }
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(end ? kCritical : kNormal));
     hints.insert(QStringLiteral("desktop-entry"), QLatin1String(program::kDesktopId));
@@ -104,7 +132,7 @@ void DesktopAlerts::notify(const TimerAlert& alert, quint64 generation)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
     }
     QDBusMessage notify = call(QStringLiteral("Notify"));
-    notify << QLatin1String(program::kTitle) << quint32{0} << QLatin1String(program::kDesktopId)
+    notify << QLatin1String(program::kTitle) << replaces << QLatin1String(program::kDesktopId)
            << alert.sentence << QString() << QStringList() << hints << kServerDefault;
 
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -118,13 +146,17 @@ void DesktopAlerts::notify(const TimerAlert& alert, quint64 generation)
                     return;
                 }
                 // A newer alert or a withdrawal of the same timer came in the meantime:
-                // this notification is out of date already.
+                // this notification is out of date already. One of another timer's
+                // newer alert stays: both were due at once, and both are to be heard.
                 if (generation_.value(timerId) != generation) {
                     closeNotification(reply.value());
                     return;
                 }
                 shown_.insert(timerId, reply.value());
             });
+    if (replaces != 0) {
+        emit replacedInPlace(alert);
+    }
 }
 
 void DesktopAlerts::withdraw(quint64 timerId)

@@ -6,10 +6,13 @@
 // On Linux and the BSDs a notification is a call of org.freedesktop.Notifications
 // on the session D-Bus. Its summary is the alert's whole sentence and its body is
 // empty, so that a screen reader, which reads summary and body one after the
-// other, says the sentence once. A timer has at most one notification on screen:
-// its next alert closes the previous one and opens a new one (a server updates a
-// replaced notification in place, which a screen reader does not read again), and
-// cancelling, restarting or dismissing the timer closes it.
+// other, says the sentence once. Velmora has at most one notification on screen,
+// the newest alert's. An alert while none is on screen is a new notification,
+// which the screen reader reads; one while another is on screen replaces it in
+// place, at once (a server that shows one at a time would hold a new one back
+// for seconds), and `replacedInPlace` asks Velmora to say it, as a screen reader
+// does not read a replaced notification again. Cancelling, restarting or
+// dismissing a timer closes its notification.
 //
 // Where no notification server runs (no session bus, nobody owns the name and the
 // bus cannot start anybody for it, the start fails, or the server answers an error),
@@ -51,6 +54,12 @@ signals:
     void unavailable();
     // The system's bell rang for an alert (for tests).
     void beeped();
+    // The alert took the place of an earlier notification still on screen, which a
+    // screen reader does not read again: Velmora is to say it itself.
+    void replacedInPlace(const velmora::ui::TimerAlert& alert);
+
+private slots:
+    void notificationClosed(uint id, uint reason);
 
 private:
     void becomeUnavailable();

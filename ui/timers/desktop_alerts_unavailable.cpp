@@ -21,4 +21,10 @@ void DesktopAlerts::withdraw(quint64 timerId)
     Q_UNUSED(timerId);
 }
 
+void DesktopAlerts::notificationClosed(uint id, uint reason)
+{
+    Q_UNUSED(id);
+    Q_UNUSED(reason);
+}
+
 }  // namespace velmora::ui

@@ -25,6 +25,7 @@ MainWindowTimers::MainWindowTimers(QWidget* window, Announcer* announcer)
     auto* desktop = new DesktopAlerts(timers_);
     timers_->addAlerts(desktop);
     QObject::connect(desktop, &DesktopAlerts::unavailable, timers_, &TimerKeeper::desktopAlertsUnavailable);
+    QObject::connect(desktop, &DesktopAlerts::replacedInPlace, timers_, &TimerKeeper::sayAlert);
 
     //: In the entry fields' context menu and on Ctrl+T: start timers for the cast
     //: of the last result.

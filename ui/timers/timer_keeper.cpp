@@ -342,6 +342,11 @@ void TimerKeeper::desktopAlertsUnavailable()
     }
 }
 
+void TimerKeeper::sayAlert(const TimerAlert& alert)
+{
+    currentAnnouncer()->now(alert.sentence);
+}
+
 void TimerKeeper::speak(const TimerAlert& alert)
 {
     TimerAlert spoken = alert;
@@ -365,13 +370,12 @@ void TimerKeeper::showInVelmora()
     }
 }
 
-// A desktop notification is spoken by the screen reader wherever the focus is, so
-// the announcer speaks an alert only where that notification is missing (no
-// desktop sink, no service) or while the user is in a Velmora window, whose own
-// announcement a screen reader gives in the window's context.
+// A desktop notification is spoken by the screen reader wherever the focus is, in
+// a Velmora window too, so the announcer speaks an alert only where that
+// notification is missing (no desktop sink, no service): one voice for each alert.
 Announcer* TimerKeeper::alertAnnouncer() const
 {
-    if (sinks_.empty() || desktopMissing_ || QApplication::activeWindow() != nullptr) {
+    if (sinks_.empty() || desktopMissing_) {
         return currentAnnouncer();
     }
     return nullptr;

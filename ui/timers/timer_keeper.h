@@ -109,6 +109,9 @@ public:
     // The desktop has no notification service: the Timers window says so, once,
     // and comes to the front at each alert from then on.
     void desktopAlertsUnavailable();
+    // The desktop shows the alert without the screen reader reading it: Velmora
+    // says it in the window the user is in.
+    void sayAlert(const velmora::ui::TimerAlert& alert);
 
 signals:
     void alerted(const velmora::ui::TimerAlert& alert);
