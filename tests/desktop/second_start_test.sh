@@ -9,6 +9,7 @@
 # Usage: second_start_test.sh PATH-TO-VELMORA
 set -euo pipefail
 velmora=${1:?usage: $0 PATH-TO-VELMORA}
+# shellcheck source=tests/desktop/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 require_commands Xvfb xauth mcookie openbox xdotool xprop xwininfo xmessage
@@ -72,7 +73,8 @@ note "a Velmora with a state folder of its own runs beside the first"
 close_through_wm "$own" "$(windows_of "$own" Velmora)"
 close_through_wm "$first" "$main"
 [ "$exit_status" = 0 ] || fail "the first Velmora ended with status $exit_status"
-[ -z "$(ls -A "$XDG_RUNTIME_DIR" | grep '^velmora-' || true)" ] || fail "the socket stayed after the end"
+sockets() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'velmora-*'; }
+[ -z "$(sockets)" ] || fail "the socket stayed after the end"
 
 # A Velmora killed leaves its socket behind; the next start is a first start.
 start_program killed run_velmora "$state_home"
@@ -80,7 +82,7 @@ killed=$program_pid
 wait_until 20 "Velmora shows its main window again" windows_of "$killed" Velmora
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
-[ -n "$(ls -A "$XDG_RUNTIME_DIR" | grep '^velmora-' || true)" ] || fail "a killed Velmora left no socket to test with"
+[ -n "$(sockets)" ] || fail "a killed Velmora left no socket to test with"
 start_program next run_velmora "$state_home"
 wait_until 20 "the start after a killed Velmora shows its window" windows_of "$program_pid" Velmora
 next=$program_pid
