@@ -134,6 +134,7 @@ private slots:
     void notSavedIsToldAtOnce();
     void notUsableFolderSaidAtStart();
     void trackingBeyondTheListRefused();
+    void trackKeyWithAFullList();
     void trackFromTheMainWindow_data();
     void trackFromTheMainWindow();
     void trackKeysBeforeAnyChoice();
@@ -588,6 +589,32 @@ void TestFrmTimers::trackingBeyondTheListRefused()
     Keeper next(statePath());
     QCOMPARE(next.keeper->timers().timers().size(), velmora::ui::kMostTimers);
     QCOMPARE(next.keeper->notice(), QStringLiteral("500 timers kept from the last run."));
+}
+
+// Ctrl+T with the list full says why at once and opens nothing.
+void TestFrmTimers::trackKeyWithAFullList()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* keeper = window.findChild<TimerKeeper*>();
+    for (std::size_t i = 0; i < velmora::ui::kMostTimers / 2; ++i) {
+        QCOMPARE(keeper->track(benedictionForAnn()).size(), 2);
+    }
+    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("20"));
+    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    QSignalSpy spoken(window.findChild<Announcer*>(), &Announcer::announced);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(!spoken.isEmpty());
+    QCOMPARE(
+        spoken.back().front().toString(),
+        QStringLiteral("No timer started: 500 timers are listed, the most Velmora keeps. Cancel or dismiss "
+                       "some in the Timers window first."));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+    QCOMPARE(keeper->timers().timers().size(), velmora::ui::kMostTimers);
+    QFile::remove(statePath());
 }
 
 void TestFrmTimers::trackFromTheMainWindow_data()
