@@ -127,6 +127,7 @@
   const failure = byId('msgFailure');
   let returnFocus = txtCircle;
   let fieldToFix = null;
+  let openedByPointer = null;  // the submenu the pointer opened, which its click keeps open
 
   // An entry field selects all its text when it gains the focus, so that typing
   // replaces it; leaving Casts selects Circle Level's text, as the window does. A
@@ -145,6 +146,21 @@
     field.addEventListener('click', () => field.select());
   }
   txtCasts.addEventListener('blur', () => txtCircle.setSelectionRange(0, txtCircle.value.length));
+
+  // The window's layout where it fits the viewport; else one column, captions above
+  // their values, and the menus as panels, a submenu in place of its parent. What
+  // fits depends on the texts shown, so it is decided again after each change.
+  const root = document.documentElement;
+  function fitLayout() {
+    const view = byId('frmSpell').hidden ? byId('frmAbout') : byId('frmSpell');
+    root.classList.remove('narrow');
+    if (view.getBoundingClientRect().width > root.clientWidth) root.classList.add('narrow');
+  }
+  window.addEventListener('resize', () => {
+    fitLayout();
+    root.classList.remove('stacked');
+    for (const open of menubar.querySelectorAll('[role="menu"]:not([hidden])')) placeMenus(open);
+  });
 
   // The sentence goes into the live region as a new paragraph, so that choosing the
   // same spell twice is announced twice, and each choice once.
@@ -168,6 +184,7 @@
       byId('lblLength').textContent = choice.length;
       byId('lbl4Hours').textContent = choice.castsPer4Hours;
       byId('lblTotal').textContent = choice.total;
+      fitLayout();
       returnFocus.focus();
       announce(choice.sentence);
     } else if (choice.field) {
@@ -222,6 +239,7 @@
     }
     menu.hidden = false;
     item.setAttribute('aria-expanded', 'true');
+    placeMenus(menu);
     const items = itemsOf(menu);
     if (focus === 'first') items[0].focus();
     if (focus === 'last') items[items.length - 1].focus();
@@ -232,9 +250,31 @@
     for (const open of menu.querySelectorAll('[aria-expanded="true"]')) closeMenu(open);
     menu.hidden = true;
     item.setAttribute('aria-expanded', 'false');
+    if (openedByPointer === item) openedByPointer = null;
   }
   function closeAll() {
     for (const item of topItems()) closeMenu(item);
+    root.classList.remove('stacked');
+  }
+  // A submenu opens beside its parent where it fits; where it would reach past the
+  // viewport's edge, every menu is one panel inside the viewport, a submenu in place
+  // of its parent's items under the parent's own item, which leads back. The panel
+  // scrolls when the viewport is shorter than it.
+  function placeMenus(menu) {
+    const panel = menubar.querySelector(':scope > li > [role="menu"]:not([hidden])');
+    if (!panel) return;
+    const inside = (element) => {
+      const box = element.getBoundingClientRect();
+      return box.left >= 0 && box.right <= root.clientWidth && box.bottom <= window.innerHeight;
+    };
+    if (!root.classList.contains('narrow') && !root.classList.contains('stacked') && !inside(menu)) {
+      root.classList.add('stacked');
+    }
+    if (root.classList.contains('narrow') || root.classList.contains('stacked')) {
+      panel.style.maxHeight = `${Math.max(window.innerHeight - panel.getBoundingClientRect().top, 48)}px`;
+    } else {
+      panel.style.maxHeight = '';
+    }
   }
   function focusTop(item) {
     for (const top of topItems()) top.tabIndex = top === item ? 0 : -1;
@@ -349,9 +389,20 @@
   menubar.addEventListener('click', (event) => {
     const item = event.target.closest('[role="menuitem"]');
     if (!item) return;
+    if (submenuOf(item) && item.getAttribute('aria-expanded') === 'true') {
+      // A click on a submenu the pointer has just opened keeps it open; a second
+      // click or tap closes it: on a narrow screen this is the way back to its
+      // parent's items.
+      if (openedByPointer === item) {
+        openedByPointer = null;
+        return;
+      }
+      closeMenu(item);
+      item.focus();
+      return;
+    }
     if (isTop(item) && submenuOf(item)) {
-      if (item.getAttribute('aria-expanded') === 'true') closeMenu(item);
-      else openMenu(item, 'first');
+      openMenu(item, 'first');
       return;
     }
     activate(item);
@@ -372,8 +423,14 @@
     const item = event.target.closest && event.target.closest('[role="menuitem"]');
     if (!item || isTop(item) || !menubar.contains(item) || document.activeElement === item) return;
     item.focus();
-    if (submenuOf(item)) openMenu(item);
-    else {
+    // Where a submenu takes its parent's place, a pointer passing by opens none: the
+    // menu would change under it. A click or a tap does.
+    if (submenuOf(item)) {
+      if (!root.classList.contains('narrow') && !root.classList.contains('stacked')) {
+        openMenu(item);
+        openedByPointer = item;
+      }
+    } else {
       const menu = item.closest('[role="menu"]');
       for (const open of menu.querySelectorAll(':scope > li > [aria-expanded="true"]')) closeMenu(open);
     }
@@ -411,12 +468,14 @@
   function openAbout() {
     byId('frmSpell').hidden = true;
     about.hidden = false;
+    fitLayout();
     document.title = withArguments(word('about.title'), [texts.title]);
     byId('cmdOK').focus();
   }
   function closeAbout() {
     about.hidden = true;
     byId('frmSpell').hidden = false;
+    fitLayout();
     document.title = texts.title;
     returnFocus.focus();
   }
@@ -431,6 +490,7 @@
   // The page is written in English; another language replaces its texts before the
   // first paint.
   if (language !== 'en') applyLanguage();
+  fitLayout();
   txtCircle.focus();
   core.then(() => {
     document.documentElement.dataset.ready = 'true';
