@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The page as a screen-reader user hears it: Debian's Chromium (not headless) shows
-# the page on a private desktop (Xvfb, openbox, the session and accessibility buses;
+# The page as a screen-reader user hears it: Debian's Chromium or Firefox ESR (not
+# headless) shows the page on a private desktop (Xvfb, openbox, the session and accessibility buses;
 # tests/desktop/screen_reader.sh) with the real Orca, and key presses alone
 # (xdotool) type the entries and choose a spell through the menus, then make a
 # choice fail. What Orca says is read from its debug log.
 #
-# Usage: orca_page_test.sh SITE_DIR
+# Usage: orca_page_test.sh SITE_DIR [chromium|firefox]
 set -euo pipefail
-site=${1:?usage: $0 SITE_DIR}
+site=${1:?usage: $0 SITE_DIR [chromium|firefox]}
+engine=${2:-chromium}
 here=$(cd "$(dirname "$0")" && pwd)
 desktop="$here/../../tests/desktop"
 # shellcheck source=tests/desktop/x_session.sh
@@ -16,7 +17,11 @@ source "$desktop/x_session.sh"
 source "$desktop/screen_reader.sh"
 
 require_screen_reader
-require_commands chromium
+case $engine in
+  chromium) require_commands chromium ;;
+  firefox) require_commands firefox-esr ;;
+  *) fail "no engine $engine: chromium or firefox" ;;
+esac
 [ -f "$site/index.html" ] || fail "no site at $site"
 start_orca_session 200
 
@@ -31,13 +36,32 @@ session_pids+=($!)
 wait_until 20 "the site is served" test -s "$port_file"
 url="http://127.0.0.1:$(cat "$port_file")/"
 
-sandbox=()
-[ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
 mark=$(speech_mark)
-note "starting Chromium on $url"
-start_program chromium chromium "${sandbox[@]}" --force-renderer-accessibility --no-first-run \
-  --no-default-browser-check --disable-gpu --disable-dev-shm-usage --password-store=basic \
-  --user-data-dir="$session_dir/chromium" --lang=en-US --window-size=900,600 --app="$url"
+note "starting $engine on $url"
+if [ "$engine" = chromium ]; then
+  sandbox=()
+  [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+  start_program chromium chromium "${sandbox[@]}" --force-renderer-accessibility --no-first-run \
+    --no-default-browser-check --disable-gpu --disable-dev-shm-usage --password-store=basic \
+    --user-data-dir="$session_dir/chromium" --lang=en-US --window-size=900,600 --app="$url"
+else
+  # A profile of its own with English pages and no first-run pages or questions;
+  # Firefox turns its accessibility on for the screen reader the bus announces. Its
+  # home is the session's, so that nothing of the user's is read or written.
+  profile="$session_dir/firefox"
+  mkdir -p "$profile"
+  cat >"$profile/user.js" <<'PREFS'
+user_pref("intl.accept_languages", "en-US, en");
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.tabs.warnOnClose", false);
+PREFS
+  start_program firefox env HOME="$session_dir" firefox-esr --new-instance --no-remote \
+    --profile "$profile" --kiosk "$url"
+fi
 
 # hears PATTERN: waits up to 20 s for an utterance of the current step that matches.
 hears() {
@@ -66,4 +90,4 @@ if spoken | grep -q "▸"; then
   spoken >&2
   fail "Orca read a submenu's arrow, which is drawn, not said"
 fi
-note "Orca read the page's choice, its repeat and its failure"
+note "Orca read the page's choice, its repeat and its failure in $engine"
