@@ -9,7 +9,8 @@
 # - the same spell and label again replaces its timers, warning included; labels
 #   keep theirs apart; a call with no timer stops them;
 # - --warn, --recast, notes and failures show;
-# - the README's alias runs velmora-calc through io.popen and loadstring.
+# - the README's script runs velmora-calc through io.popen and loadstring, and
+#   hostile labels through it run nothing and show exactly or are refused aloud.
 #     mudlet_lua_test.sh LUA [EMULATOR...] VELMORA_CALC
 set -euo pipefail
 lua=$1
@@ -135,26 +136,27 @@ status=0
 "${calc[@]}" --circle 8 --casts 3 --format mudlet 613 >/dev/null 2>&1 || status=$?
 check "a failure still exits with 1" 1 "$status"
 
-# 5. The README's alias, as Mudlet runs an alias: matches[2] is its first capture.
+# 5. The README's script, as Mudlet runs it: its alias and trigger call velmoraBene
+# with the first capture, from what was typed or from game text. Through the real
+# io.popen (/bin/sh), hostile labels run nothing (no canary file appears), every
+# label velmora-calc takes is shown exactly, and every one it refuses is echoed.
 alias_code=$(sed -n '/^```lua$/,/^```$/p' "$readme" | sed '1d;$d')
 [ -n "$alias_code" ] || { echo "FAIL: no lua block in the README"; exit 1; }
 grep -q 'io.popen' <<<"$alias_code" && grep -q 'loadstring' <<<"$alias_code" ||
-  { echo "FAIL: the README's alias does not use io.popen and loadstring"; exit 1; }
+  { echo "FAIL: the README's script does not use io.popen and loadstring"; exit 1; }
+printf '%s\n' "$alias_code" >"$work/bene.lua"
 cat >"$work/alias.lua" <<EOF
 dofile([[$here/mudlet_emulation.lua]])
-local function alias(line, capture)
-  matches = {line, capture}
-$alias_code
-end
-alias("bene Ann", "Ann")
-alias("bene", nil)
+dofile([[$work/bene.lua]])
+velmoraBene("Ann")
+velmoraBene("")
 mudlet.run(100)
-alias("bene Ann", "Ann")
-alias("bene O'Neil \$x", "O'Neil \$x")
+velmoraBene("Ann")
+velmoraBene("O'Neil \$x")
 mudlet.run(1e6)
 mudlet.report()
 EOF
-check "the README's alias sets, replaces and labels timers" \
+check "the README's script sets, replaces and labels timers" \
   "$(printf '%s\n' \
     "3390: (307) Benediction: the total time is up in 1 minute 30 seconds" \
     "3480: (307) Benediction: the total time is up" \
@@ -163,16 +165,50 @@ check "the README's alias sets, replaces and labels timers" \
     "3580: (307) Benediction for Ann: the total time is up" \
     "3580: (307) Benediction for O'Neil \$x: the total time is up")" \
   "$(cd "$work" && PATH="$work/bin:$PATH" "$lua" alias.lua 2>&1)"
-cat >"$work/alias_wrong.lua" <<EOF
+
+# Hostile labels (what a trigger captures from a game line, or an alias from a typed
+# one), each given to Lua in a long bracket, with what the client must show: for a
+# label velmora-calc takes, the end of its timer; for one it refuses, its message.
+hostile=(
+  "x'\$(touch pwned)'" "it's" "}" "Bob}" ";" "a;touch pwned" "\`touch pwned\`" "#" "%" "%s %d" "'" "''"
+  "'\\''" "\"; touch pwned; \"" "\$HOME \${x} \$((1))" "a|touch pwned" "a&&touch pwned&" "a>pwned" "<pwned"
+  "\\\\" "\\" "!! !\$ ~" "]]..os.execute('touch pwned')..[[" "-x" "--help" "*" "~root"
+)
+lua_list=""
+warnings=""
+ends=""
+for label in "${hostile[@]}"; do
+  lua_list+="[==[$label]==], "
+  warnings+="3390: (307) Benediction for $label: the total time is up in 1 minute 30 seconds"$'\n'
+  ends+="3480: (307) Benediction for $label: the total time is up"$'\n'
+done
+expected="$warnings$ends"
+cat >"$work/hostile.lua" <<EOF
 dofile([[$here/mudlet_emulation.lua]])
--- A label of 41 characters: a wrong command line.
-matches = {"bene " .. string.rep("x", 41), string.rep("x", 41)}
-$alias_code
+dofile([[$work/bene.lua]])
+for _, label in ipairs({$lua_list}) do velmoraBene(label) end
+mudlet.run(1e6)
+mudlet.now = 0
+for _, label in ipairs({"a\nb", "\27[31mRed", "Ann\225\133\159", "\239\184\143", string.rep("x", 41),
+                        "Ann\0; touch pwned"}) do
+  velmoraBene(label)
+end
 mudlet.report()
 EOF
-check "the README's alias says so when velmora-calc prints nothing" \
-  "0: velmora-calc printed nothing" \
-  "$(cd "$work" && PATH="$work/bin:$PATH" "$lua" alias_wrong.lua 2>/dev/null | cut -c1-31)"
+refused() {
+  printf "0: velmora-calc: invalid label '%s'; a label is at most 40 characters that all show as themselves: %s\n" \
+    "$1" "$2"
+  echo "Try 'velmora-calc --help' for more information."
+}
+expected+="$(refused "a<U+000A>b" "character 2 is a line break"
+  refused "<U+001B>[31mRed" "character 1 is the control character U+001B"
+  refused "Ann<U+115F>" "character 4 is the blank-looking character U+115F"
+  refused "<U+FE0F>" "character 1 is the invisible character U+FE0F"
+  refused "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…" "it has more than 40"
+  echo "0: velmora-calc: a label cannot hold a NUL character")"
+check "hostile labels through io.popen: each one taken shown exactly, each one refused told" \
+  "$expected" "$(cd "$work" && PATH="$work/bin:$PATH" "$lua" hostile.lua 2>&1)"
+check "no hostile label ran a command" "" "$(cd "$work" && ls -d pwned* 2>/dev/null || true)"
 
 # 6. The emulation itself: a single long tempTimer would fail these checks.
 check "the emulation wraps at 24 hours and overflows past 2^31 - 1 ms" \
