@@ -5,6 +5,7 @@
 #   about.png    the About window
 #   failure.png  the message of a choice that cannot be computed (casts "abc")
 #   track.png    the Track a Cast window (Ctrl+T after the result)
+#   track-label.png  Track a Cast saying why a label is not taken
 #   timers.png   the Timers window with that cast's two timers (Ctrl+Shift+T)
 # Options:
 #   --no-wm            no window manager (the windows have no frame)
@@ -234,6 +235,12 @@ xdotool key ctrl+t
 track=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name "^$track_title\$" | head -1)
 sleep 0.5
 shoot "$track" "screenshots/track$suffix.png"
+# A label that would not show as typed (a Hangul filler after it) is said under the field.
+xdotool type --delay 50 $'Ann\u3164'
+xdotool key Return
+sleep 0.5
+shoot "$track" "screenshots/track-label$suffix.png"
+xdotool key ctrl+a BackSpace
 xdotool type --delay 50 Ann
 xdotool key Return
 sleep 0.5

@@ -113,6 +113,11 @@ void TestTrackLabel::refusedLabelIsSaid()
     QVERIFY(!fault->isHidden());
     QCOMPARE(fault->text(), said);
     QCOMPARE(fault->textFormat(), Qt::PlainText);
+    // Every line of it shows: the window grew to hold it.
+    QTRY_VERIFY2(
+        fault->height() >= fault->heightForWidth(fault->width()),
+        qPrintable(
+            QStringLiteral("%1 < %2").arg(fault->height()).arg(fault->heightForWidth(fault->width()))));
     auto* field = child<QLineEdit>(&track, "txtLabel");
     QCOMPARE(field->accessibleDescription(), said);
     QTRY_COMPARE(QApplication::focusWidget(), field);

@@ -181,6 +181,9 @@ void frmTrack::accept()
             words::labelFaultWording(*fault, text, static_cast<std::size_t>(kLongestLabel), qtTranslate()));
         lblLabelFault->setText(why);
         lblLabelFault->show();
+        // The window grows to the message's lines, wrapped at its width.
+        layout()->activate();
+        resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
         // Said again when the field takes the focus, where the fix is typed.
         txtLabel->setAccessibleDescription(why);
         txtLabel->setFocus();
