@@ -183,12 +183,10 @@ def main():
         script += f.read()
     for placeholder, value in replacements.items():
         page = page.replace(placeholder, value)
-    left = page.replace("@2x", "").replace("@script@", "")
+    left = page.replace("@2x", "").replace("@script@", "").replace("@cache@", "")
     if "@" in left:
         fail(f"a placeholder is left in the page: {left[left.index('@'):][:40]!r}")
     page = page.replace("@script@", script.replace("</script", "<\\/script"))
-
-    files["index.html"] = page.encode("utf-8")
 
     manifest = {
         "name": args.title,
@@ -206,16 +204,20 @@ def main():
     files["manifest.webmanifest"] = (json.dumps(manifest, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
 
     # The service worker caches every file under a name made from their contents, so
-    # that a new build replaces the whole cache at once.
+    # that a new build replaces the whole cache at once. The page knows the name too
+    # (it hands the worker the core it has downloaded): the digest takes the page
+    # with the name's place left open.
     digest = hashlib.sha256()
-    for name in sorted(files):
-        digest.update(name.encode("utf-8") + b"\0" + files[name] + b"\0")
+    for name, content in sorted({**files, "index.html": page.encode("utf-8")}.items()):
+        digest.update(name.encode("utf-8") + b"\0" + content + b"\0")
+    cache = json.dumps("velmora-" + digest.hexdigest()[:16])
+    files["index.html"] = page.replace("@cache@", cache).encode("utf-8")
     # The page is cached as "./" alone: it is the same file as index.html, which the
     # worker answers from that entry, so the browser fetches it once.
     cached = ["./"] + sorted(urls.get(name, name) for name in files if name != "index.html")
     with open(os.path.join(os.path.dirname(args.script), "service-worker.js.in"), encoding="utf-8") as f:
         worker = f.read()
-    worker = worker.replace("@cache@", json.dumps("velmora-" + digest.hexdigest()[:16]))
+    worker = worker.replace("@cache@", cache)
     worker = worker.replace("@files@", json.dumps(cached))
     files["service-worker.js"] = worker.encode("utf-8")
 

@@ -500,7 +500,13 @@
   // The service worker is registered once the page has loaded, so that the files it
   // caches are in the browser's HTTP cache already and are not downloaded again.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    const register = () => navigator.serviceWorker.register('service-worker.js')
+    // The core the page has downloaded goes into the worker's cache first, which
+    // then takes only what it does not hold (an engine without an HTTP cache for
+    // the worker would download it again).
+    const handOver = window.velmoraCoreResponse && 'caches' in window
+      ? caches.open(window.velmoraCache).then((cache) => cache.put(window.velmoraCore, window.velmoraCoreResponse))
+      : Promise.resolve();
+    const register = () => handOver.catch(() => {}).then(() => navigator.serviceWorker.register('service-worker.js'))
       .catch(() => {}); // without it the page works, only not offline
     if (document.readyState === 'complete') register();
     else window.addEventListener('load', register);
