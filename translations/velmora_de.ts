@@ -509,6 +509,21 @@
         <extracomment>A spell of the spell-up that cannot be computed: %1 the spell, %2 what went wrong.</extracomment>
         <translation>; %1 kann nicht berechnet werden: %2</translation>
     </message>
+    <message>
+        <source>Order of ends: %1</source>
+        <extracomment>Lists a spell-up&apos;s spells in the order they run out; %1 is the list.</extracomment>
+        <translation>Reihenfolge des Endens: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>One spell of the order of ends: %1 the spell, %2 its length.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two spells of the order of ends.</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TimerWords</name>
@@ -669,6 +684,99 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
     </message>
 </context>
 <context>
+    <name>velmora::ui::CharacterBook</name>
+    <message>
+        <source>%1 is a link or no folder, so it is not used</source>
+        <extracomment>Why the characters file cannot be used; %1 is a folder or a file.</extracomment>
+        <translation>%1 ist eine Verknüpfung oder kein Ordner und wird daher nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user, so it is not used</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer und wird daher nicht verwendet</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1, so it is not used</source>
+        <translation>andere dürfen in den Ordner %1 schreiben, daher wird er nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the folder %1 or a folder above it cannot be written</source>
+        <translation>in den Ordner %1 oder einen Ordner darüber kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or something else that is not a plain file</source>
+        <translation>%1 ist eine Verknüpfung, ein Ordner oder etwas anderes als eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold characters</source>
+        <translation>%1 ist zu groß für eine Figurendatei</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 is full</source>
+        <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 reported an error</source>
+        <translation>der Datenträger mit %1 hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>The characters cannot be read: %1. Characters made now are not kept.</source>
+        <extracomment>At the first use of the Character menu; %1 is why, one of the reasons above.</extracomment>
+        <translation>Die Figuren können nicht gelesen werden: %1. Jetzt angelegte Figuren werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a later version of Velmora</source>
+        <translation>%1 wurde von einer neueren Version von Velmora geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The characters cannot be read: %1. The file is left as it is, and characters made now are not kept.</source>
+        <extracomment>%1 is why: the file is damaged, or from a later version.</extracomment>
+        <translation>Die Figuren können nicht gelesen werden: %1. Die Datei bleibt, wie sie ist, und jetzt angelegte Figuren werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>A character of the file could not be read and was left out.</source>
+        <extracomment>At the first use of the Character menu: characters of the file that broke its rules were left out.</extracomment>
+        <translation>Eine Figur der Datei konnte nicht gelesen werden und wurde ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters of the file could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n Figur der Datei konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
+            <numerusform>%n Figuren der Datei konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A name is 1 to %1 characters that show as themselves, with no blank at either end.</source>
+        <extracomment>%1 is the longest a name may be, in characters.</extracomment>
+        <translation>Ein Name hat 1 bis %1 sichtbare Zeichen, ohne Leerzeichen am Anfang oder Ende.</translation>
+    </message>
+    <message>
+        <source>There is already a character named %1.</source>
+        <translation>Es gibt schon eine Figur namens %1.</translation>
+    </message>
+    <message>
+        <source>Velmora keeps at most %1 characters.</source>
+        <translation>Velmora speichert höchstens %1 Figuren.</translation>
+    </message>
+    <message>
+        <source>The characters could not be saved: %1.</source>
+        <extracomment>%1 is why the file cannot be used.</extracomment>
+        <translation>Die Figuren konnten nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The characters could not be saved: %1. They are kept while Velmora is open, and saving is tried again at each change.</source>
+        <extracomment>%1 is why, one of the reasons above.</extracomment>
+        <translation>Die Figuren konnten nicht gespeichert werden: %1. Sie bleiben erhalten, solange Velmora geöffnet ist, und bei jeder Änderung wird erneut gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ResultLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -759,6 +867,19 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
     <message>
         <source>Hourglass over a ring of runes</source>
         <translation>Sanduhr über einem Runenring</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::frmCharacterName</name>
+    <message>
+        <source>Name</source>
+        <extracomment>What a screen reader calls the character&apos;s name field, without the caption&apos;s colon.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <extracomment>The caption of the character&apos;s name; the ampersand marks the access key.</extracomment>
+        <translation>&amp;Name:</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1037,134 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <source>The last choice could not be computed: nothing was copied.</source>
         <extracomment>Said by the copy key after a choice that could not be computed.</extracomment>
         <translation>Die letzte Wahl ließ sich nicht berechnen: Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>The main window&apos;s title while a character is chosen; %1 is its name.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>&amp;Character</source>
+        <extracomment>The menu of the player&apos;s characters. The ampersand marks the access key (Alt with the next letter); it must differ from the Spells and About menus&apos;.</extracomment>
+        <translation>&amp;Figur</translation>
+    </message>
+    <message>
+        <source>Say the spell-up</source>
+        <extracomment>On Ctrl+Shift+P: say the chosen character&apos;s spell-up.</extracomment>
+        <translation>Spell-up ansagen</translation>
+    </message>
+    <message>
+        <source>Track the spell-up</source>
+        <extracomment>On Ctrl+Shift+R: start timers for every spell of the chosen character&apos;s spell-up.</extracomment>
+        <translation>Spell-up verfolgen</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>&amp;New character...</source>
+        <extracomment>In the Character menu: make a character of the entries now in the fields.</extracomment>
+        <translation>&amp;Neue Figur...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <extracomment>In the Character menu: give the chosen character another name.</extracomment>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this character</source>
+        <extracomment>In the Character menu: remove the chosen character and its spell-up.</extracomment>
+        <translation>Diese Figur &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>&amp;Spell-up...</source>
+        <extracomment>In the Character menu: the window that chooses the chosen character&apos;s spell-up.</extracomment>
+        <translation>&amp;Spell-up...</translation>
+    </message>
+    <message>
+        <source>%1: circle level %2, casts %3</source>
+        <extracomment>Said when a character is chosen: its name, circle level and casts.</extracomment>
+        <translation>%1: Zirkelstufe %2, Anzahl %3</translation>
+    </message>
+    <message>
+        <source>New Character</source>
+        <extracomment>The title of the window that names a new character.</extracomment>
+        <translation>Neue Figur</translation>
+    </message>
+    <message>
+        <source>No character is chosen. Choose one in the Character menu, or make one.</source>
+        <extracomment>Said by the spell-up keys and the Character menu while no character is chosen.</extracomment>
+        <translation>Keine Figur gewählt. Wählen Sie eine im Menü Figur oder legen Sie eine an.</translation>
+    </message>
+    <message>
+        <source>Rename Character</source>
+        <extracomment>The title of the window that renames the chosen character.</extracomment>
+        <translation>Figur umbenennen</translation>
+    </message>
+    <message>
+        <source>Forget this character</source>
+        <extracomment>Asks before a character is forgotten; %1 is its name.</extracomment>
+        <translation>Diese Figur vergessen</translation>
+    </message>
+    <message>
+        <source>Forget %1 and its spell-up?</source>
+        <translation>%1 und den Spell-up der Figur vergessen?</translation>
+    </message>
+    <message>
+        <source>%1 forgotten.</source>
+        <extracomment>Said when a character has been forgotten; %1 is its name.</extracomment>
+        <translation>%1 vergessen.</translation>
+    </message>
+    <message>
+        <source>Nothing of the spell-up for %1 can be tracked.</source>
+        <extracomment>Said by the spell-up&apos;s track key when none of its spells has a time to track; %1 is the character.</extracomment>
+        <translation>Vom Spell-up für %1 lässt sich nichts verfolgen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::frmSpellUp</name>
+    <message>
+        <source>Spell-up for %1</source>
+        <extracomment>The Spell-up window&apos;s title; %1 is the character&apos;s name.</extracomment>
+        <translation>Spell-up für %1</translation>
+    </message>
+    <message>
+        <source>Circle level %1, casts %2</source>
+        <extracomment>Above the spell-up&apos;s list: the entries its figures are computed for.</extracomment>
+        <translation>Zirkelstufe %1, Anzahl %2</translation>
+    </message>
+    <message>
+        <source>Spells of the spell-up</source>
+        <extracomment>What a screen reader calls the list of spells to check for the spell-up.</extracomment>
+        <translation>Zauber des Spell-ups</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <extracomment>The spell-up list&apos;s columns.</extracomment>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message>
+        <source>Minutes a cast</source>
+        <translation>Minuten je Zauber</translation>
+    </message>
+    <message>
+        <source>Casts in 4 hours</source>
+        <translation>Zauber in 4 Stunden</translation>
+    </message>
+    <message>
+        <source>&amp;Track the spell-up</source>
+        <extracomment>Starts timers for every spell of the spell-up; the ampersand marks the access key.</extracomment>
+        <translation>Spell-up &amp;verfolgen</translation>
+    </message>
+    <message>
+        <source>cannot be computed</source>
+        <extracomment>In the spell-up list, for a spell that cannot be computed at these entries.</extracomment>
+        <translation>nicht berechenbar</translation>
     </message>
 </context>
 <context>

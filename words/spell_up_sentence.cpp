@@ -24,6 +24,22 @@ constexpr Text kMinutes = translatable("SpellUpSentence", "%1 minutes");
 //: A spell of the spell-up that cannot be computed: %1 the spell, %2 what went wrong.
 constexpr Text kFailed = translatable("SpellUpSentence", "; %1 cannot be computed: %2");
 
+//: Lists a spell-up's spells in the order they run out; %1 is the list.
+constexpr Text kEndOrder = translatable("SpellUpSentence", "Order of ends: %1");
+//: One spell of the order of ends: %1 the spell, %2 its length.
+constexpr Text kEndsIn = translatable("SpellUpSentence", "%1 in %2");
+//: Between two spells of the order of ends.
+constexpr Text kEndsBetween = translatable("SpellUpSentence", ", ");
+
+std::string_view trimmed(std::string_view text);
+
+// A computed spell's length as shown, in minutes: "19 minutes".
+std::string lengthInMinutes(const SpellUpSpell& spell, const Translate& translate)
+{
+    const std::string_view length = trimmed(spell.shown->length);
+    return withArguments(translate(length == "1" ? kMinute : kMinutes, -1), {length});
+}
+
 std::string_view trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\n\v\f\r";
@@ -66,6 +82,21 @@ std::string spellUpSentence(std::string_view character, const SpellUpRound& roun
         }
     }
     return sentence;
+}
+
+std::string spellUpEndOrder(const SpellUpRound& round, const Translate& translate)
+{
+    if (round.endOrder.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const std::size_t i : round.endOrder) {
+        const SpellUpSpell& spell = round.spells[i];
+        list += (list.empty() ? "" : translate(kEndsBetween, -1))
+                + withArguments(translate(kEndsIn, -1),
+                                {trimmed(spell.shown->description), lengthInMinutes(spell, translate)});
+    }
+    return withArguments(translate(kEndOrder, -1), {list});
 }
 
 }  // namespace velmora::words

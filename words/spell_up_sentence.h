@@ -16,4 +16,9 @@ namespace velmora::words {
 [[nodiscard]] std::string spellUpSentence(std::string_view character, const SpellUpRound& round,
                                           const Translate& translate);
 
+// The spells of the round that run out, soonest first, each with its length as
+// shown: "Order of ends: (919) Wizard Shield in 1 minute, (307) Benediction in 19
+// minutes". Empty when none does.
+[[nodiscard]] std::string spellUpEndOrder(const SpellUpRound& round, const Translate& translate);
+
 }  // namespace velmora::words

@@ -185,10 +185,12 @@ step "Enter closes About: back in Circle Level"
 press Return
 hears_only "Velmora frame." "Circle Level text." "x selected."
 
-step "About from the menu bar: Alt+S, Esc, Right, Enter"
+step "About from the menu bar: Alt+S, Esc, Right, Right, Enter"
 press alt+s
 press Escape
 hears "Spells."
+press Right
+hears "Character."
 press Right
 hears "About."
 press Return

@@ -23,21 +23,25 @@ void TestFrmSpell::menuBarEntries()
     QMenuBar* bar = window.menuBar();
     QVERIFY(!bar->isNativeMenuBar());
     const QList<QAction*> entries = bar->actions();
-    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.size(), 4);
 
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mnuSpellS"));
     QCOMPARE(entries[0]->text(), QStringLiteral("&Spells"));
     QCOMPARE(entries[0]->menu(), child<QMenu>(&window, "mnuSpellS"));
 
-    QCOMPARE(entries[1]->objectName(), QStringLiteral("mnuSpace"));
-    QVERIFY(entries[1]->text().isEmpty());
-    QVERIFY(!entries[1]->isEnabled());
-    QVERIFY(!entries[1]->menu());
+    QCOMPARE(entries[1]->objectName(), QStringLiteral("mnuCharacter"));
+    QCOMPARE(entries[1]->text(), QStringLiteral("&Character"));
+    QVERIFY(entries[1]->menu());
 
-    QCOMPARE(entries[2]->objectName(), QStringLiteral("mnuAbout"));
-    QCOMPARE(entries[2]->text(), QStringLiteral("&About"));
-    QVERIFY(entries[2]->isEnabled());
-    QVERIFY(!entries[2]->menu());  // a command on the bar itself
+    QCOMPARE(entries[2]->objectName(), QStringLiteral("mnuSpace"));
+    QVERIFY(entries[2]->text().isEmpty());
+    QVERIFY(!entries[2]->isEnabled());
+    QVERIFY(!entries[2]->menu());
+
+    QCOMPARE(entries[3]->objectName(), QStringLiteral("mnuAbout"));
+    QCOMPARE(entries[3]->text(), QStringLiteral("&About"));
+    QVERIFY(entries[3]->isEnabled());
+    QVERIFY(!entries[3]->menu());  // a command on the bar itself
 }
 
 void TestFrmSpell::submenusInOrder()

@@ -365,14 +365,16 @@ void TestFrmSpellSpeech::focusBackAfterAbout_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QList<QKeyCombination>>("keys");
     const QList<QKeyCombination> altA{Qt::ALT | Qt::Key_A};
+    // Right from Spells passes Character, then the gap, to About.
     const QList<QKeyCombination> escRight{Qt::ALT | Qt::Key_S, QKeyCombination(Qt::Key_Escape),
-                                          QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Return)};
+                                          QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Right),
+                                          QKeyCombination(Qt::Key_Return)};
     const QList<QKeyCombination> left{Qt::ALT | Qt::Key_S, QKeyCombination(Qt::Key_Left),
                                       QKeyCombination(Qt::Key_Return)};
     QTest::newRow("Casts, Alt+A -> Casts") << "txtCasts" << altA;
-    QTest::newRow("Casts, Alt+S Esc Right Enter -> Casts") << "txtCasts" << escRight;
+    QTest::newRow("Casts, Alt+S Esc Right Right Enter -> Casts") << "txtCasts" << escRight;
     QTest::newRow("Casts, Alt+S Left Enter -> Casts") << "txtCasts" << left;
-    QTest::newRow("Circle, Alt+S Esc Right Enter -> Circle") << "txtCircle" << escRight;
+    QTest::newRow("Circle, Alt+S Esc Right Right Enter -> Circle") << "txtCircle" << escRight;
 }
 
 // The menu bar keeps the keyboard when About opens from it; after About the user
@@ -518,23 +520,24 @@ void TestFrmSpellSpeech::aboutDescribesItself()
         QAccessible::Separator);
 }
 
-// The empty, disabled entry between Spells and About is a gap, not a nameless item.
+// The empty, disabled entry between Character and About is a gap, not a nameless item.
 void TestFrmSpellSpeech::menuBarGapIsASeparator()
 {
     frmSpell window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.menuBar());
-    QCOMPARE(bar->childCount(), 3);
+    QCOMPARE(bar->childCount(), 4);
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Spells"));
-    QCOMPARE(bar->child(1)->role(), QAccessible::Separator);
-    QVERIFY(bar->child(1)->state().disabled);
-    QCOMPARE(bar->child(1)->object(), window.findChild<QAction*>(QStringLiteral("mnuSpace")));
-    QCOMPARE(bar->child(1)->parent()->object(), window.menuBar());
-    QCOMPARE(bar->child(1)->rect().size(),
+    QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Character"));
+    QCOMPARE(bar->child(2)->role(), QAccessible::Separator);
+    QVERIFY(bar->child(2)->state().disabled);
+    QCOMPARE(bar->child(2)->object(), window.findChild<QAction*>(QStringLiteral("mnuSpace")));
+    QCOMPARE(bar->child(2)->parent()->object(), window.menuBar());
+    QCOMPARE(bar->child(2)->rect().size(),
              window.menuBar()->actionGeometry(window.findChild<QAction*>(QStringLiteral("mnuSpace"))).size());
-    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("About"));
-    QCOMPARE(bar->child(2)->role(), QAccessible::MenuItem);
+    QCOMPARE(bar->child(3)->text(QAccessible::Name), QStringLiteral("About"));
+    QCOMPARE(bar->child(3)->role(), QAccessible::MenuItem);
 }
 
 void TestFrmSpellSpeech::sentenceHoldsOnlyForItsEntries_data()

@@ -330,7 +330,7 @@ void TestTranslation::germanAccessibleNames()
     for (int i = 0; i < bar->childCount(); ++i) {
         entries << bar->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(entries, (QStringList{"Zauber", "", "Über"}));
+    QCOMPARE(entries, (QStringList{"Zauber", "Figur", "", "Über"}));
 }
 
 // Qt's own texts: the entry fields' context menu and the message box's button.

@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/failure.h"
+#include "core/spell_up.h"
 #include "core/timer_seconds.h"
 #include "ui/language/text_conversion.h"
 #include "ui/speech/announcer.h"
@@ -93,6 +94,35 @@ void MainWindowTimers::track(const LastChoice& lastResult)
         announcer_->afterFocusReturns(tr("Tracking %1.").arg(started.join(TimerWords::tr("; "))));
     });
     track->open();
+}
+
+}  // namespace velmora::ui
+
+namespace velmora::ui {
+
+void MainWindowTimers::trackRound(const QString& character, const SpellUpRound& round)
+{
+    QStringList started;
+    for (const SpellUpSpell& spell : round.spells) {
+        if (!spell.shown) {
+            continue;
+        }
+        TrackRequest request;
+        request.spellIndex = spell.index;
+        request.label = character;
+        request.perCast = spell.seconds.perCast.none ? 0 : spell.seconds.perCast.seconds;
+        request.allCasts = spell.seconds.allCasts.none ? 0 : spell.seconds.allCasts.seconds;
+        request.recast = request.perCast > 0 && request.allCasts > request.perCast;
+        for (const TimerId id : timers_->track(request)) {
+            started << TimerWords::row(*timers_->timers().find(id), timers_->now(), true);
+        }
+    }
+    if (started.isEmpty()) {
+        //: Said by the spell-up's track key when none of its spells has a time to track; %1 is the character.
+        announcer_->now(tr("Nothing of the spell-up for %1 can be tracked.").arg(character));
+        return;
+    }
+    announcer_->now(tr("Tracking %1.").arg(started.join(TimerWords::tr("; "))));
 }
 
 }  // namespace velmora::ui

@@ -12,6 +12,10 @@
 class QAction;
 class QWidget;
 
+namespace velmora {
+struct SpellUpRound;
+}
+
 namespace velmora::ui {
 
 class Announcer;
@@ -27,6 +31,9 @@ public:
 
     // Opens Track a Cast for the cast of a choice's result.
     void track(const LastChoice& lastResult);
+    // Starts every spell's timers of a character's spell-up at once, each labelled
+    // with the character, with the Track a Cast window's defaults.
+    void trackRound(const QString& character, const SpellUpRound& round);
 
     [[nodiscard]] QAction* trackCastAction() const noexcept { return actTrackCast_; }
     [[nodiscard]] QAction* showTimersAction() const noexcept { return actShowTimers_; }

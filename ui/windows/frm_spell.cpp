@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QShowEvent>
 
+#include "ui/characters/main_window_characters.h"
 #include "ui/language/locale_separator.h"
 #include "ui/language/text_conversion.h"
 #include "ui/numbers/result_label.h"
@@ -62,6 +63,7 @@ frmSpell::frmSpell(QWidget* parent)
     createMenus();
     createSpeechKeys();
     createTimerKeys();
+    createCharacters();
     startUp();
     // The entry field the user was in, to go back to when About closes: while a
     // menu or the menu bar has the keyboard, the window's own focus widget is not
@@ -97,6 +99,28 @@ void frmSpell::createTimerKeys()
     addAction(timers_->trackCastAction());
     addAction(timers_->showTimersAction());
     addAction(timers_->timeLeftAction());
+}
+
+void frmSpell::createCharacters()
+{
+    characters_ = std::make_unique<MainWindowCharacters>(
+        this, announcer_, timers_.get(),
+        MainWindowCharacters::Entries{
+            [this] { return txtCircle->text(); }, [this] { return txtCasts->text(); },
+            [] { return decimalSeparator(QLocale::system()); },
+            [this](const QString& circle, const QString& casts) {
+                txtCircle->setText(circle);
+                txtCasts->setText(casts);
+            },
+            [this](const QString& name) {
+                //: The main window's title while a character is chosen; %1 is its name.
+                setWindowTitle(name.isEmpty() ? QLatin1String(program::kTitle)
+                                              : tr("%1 – %2").arg(QLatin1String(program::kTitle), name));
+            }});
+    // After Spells, before About.
+    menuBar()->insertMenu(mnuSpace, characters_->menu());
+    addAction(characters_->sayRoundAction());
+    addAction(characters_->trackRoundAction());
 }
 
 void frmSpell::createMenus()
@@ -301,6 +325,9 @@ void frmSpell::chooseSpell(QAction* action)
     }
     closeSpellsMenu();
     choice_.choose(index, {txtCircle->text(), txtCasts->text(), decimalSeparator(QLocale::system())});
+    if (choice_.last().standing(txtCircle->text(), txtCasts->text()) == LastChoice::Standing::Holds) {
+        characters_->computed(txtCircle->text(), txtCasts->text());
+    }
 }
 
 // Choosing an item with the mouse or the keyboard closes the menus before the

@@ -10,7 +10,7 @@
 // they are at that moment; nothing else recomputes. The window keeps no state but
 // the texts of its fields. What a choice does, and what the last one said, is its
 // SpellChoice (ui/speech/); its keys for the timers are MainWindowTimers
-// (ui/timers/). The controls are laid out in frm_spell_controls.cpp.
+// (ui/timers/), its Character menu MainWindowCharacters (ui/characters/). The controls are laid out in frm_spell_controls.cpp.
 //
 // A choice that cannot be computed changes no field: a message box says what is
 // wrong and where, and when it closes the focus goes to the field to fix, with its
@@ -37,6 +37,7 @@ namespace velmora::ui {
 class Announcer;
 class FailureBox;
 class frmAbout;
+class MainWindowCharacters;
 class MainWindowTimers;
 class ResultLabel;
 
@@ -75,6 +76,7 @@ private:
     void repeatResult();
     void copyResult();
     void createTimerKeys();
+    void createCharacters();
     void openSpellsMenu();
     void entryChanged();
 
@@ -106,6 +108,7 @@ private:
     // What a choice does, and what the last one said.
     SpellChoice choice_;
     std::unique_ptr<MainWindowTimers> timers_;
+    std::unique_ptr<MainWindowCharacters> characters_;
 
     // The field that the open failure message sends the user back to.
     QLineEdit* fieldToFix_ = nullptr;

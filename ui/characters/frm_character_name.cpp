@@ -1,0 +1,65 @@
+#include "ui/characters/frm_character_name.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/character_file.h"
+#include "ui/numbers/window_font.h"
+#include "ui/speech/announcer.h"
+
+namespace velmora::ui {
+
+frmCharacterName::frmCharacterName(const QString& title, const QString& name, NameProblem problem,
+                                   Announcer* announcer, QWidget* parent)
+    : QDialog(parent), problem_(std::move(problem)), announcer_(announcer)
+{
+    setObjectName(QStringLiteral("frmCharacterName"));
+    setWindowTitle(title);
+    setFont(windowFont());
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    txtName = new QLineEdit(name, this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(static_cast<int>(kLongestCharacterName));
+    //: What a screen reader calls the character's name field, without the caption's colon.
+    txtName->setAccessibleName(tr("Name"));
+    //: The caption of the character's name; the ampersand marks the access key.
+    form->addRow(tr("&Name:"), txtName);
+    layout->addLayout(form);
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setTextFormat(Qt::PlainText);
+    lblProblem->setWordWrap(true);
+    lblProblem->hide();
+    layout->addWidget(lblProblem);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    txtName->selectAll();
+    txtName->setFocus();
+}
+
+QString frmCharacterName::name() const
+{
+    return txtName->text();
+}
+
+void frmCharacterName::accept()
+{
+    const QString problem = problem_(txtName->text());
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    lblProblem->setText(problem);
+    lblProblem->show();
+    txtName->setFocus();
+    txtName->selectAll();
+    announcer_->now(problem);
+}
+
+}  // namespace velmora::ui
