@@ -42,6 +42,13 @@ MainWindowCharacters::MainWindowCharacters(QMainWindow* window, Announcer* annou
     QObject::connect(mnuCharacter_, &QMenu::aboutToShow, window, [this] { fillMenu(); });
 }
 
+// The main window takes the keyboard back when one of its small windows closes,
+// whatever the window manager does (with none, nothing would be active).
+void MainWindowCharacters::backToWindowWhenClosed(QDialog* dialog)
+{
+    QObject::connect(dialog, &QDialog::finished, window_, [this] { window_->activateWindow(); });
+}
+
 void MainWindowCharacters::loadOnce()
 {
     if (loaded_) {
@@ -144,6 +151,7 @@ void MainWindowCharacters::newCharacter()
         choose(book_.current());
         tell(problem);
     });
+    backToWindowWhenClosed(dialog);
     dialog->open();
 }
 
@@ -174,6 +182,7 @@ void MainWindowCharacters::renameCharacter()
         entries_.named(dialog->name());
         tell(problem);
     });
+    backToWindowWhenClosed(dialog);
     dialog->open();
 }
 
@@ -200,6 +209,7 @@ void MainWindowCharacters::forgetCharacter()
         announcer_->afterFocusReturns(tr("%1 forgotten.").arg(name));
         tell(problem);
     });
+    backToWindowWhenClosed(box);
     box->open();
 }
 
@@ -215,6 +225,7 @@ void MainWindowCharacters::openSpellUp()
     dialog->addAction(actSayRound_);
     dialog->addAction(actTrackRound_);
     QObject::connect(dialog->trackButton(), &QPushButton::clicked, window_, [this] { trackRound(); });
+    backToWindowWhenClosed(dialog);
     dialog->open();
 }
 

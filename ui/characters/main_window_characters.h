@@ -18,6 +18,7 @@
 #include "ui/characters/character_book.h"
 
 class QAction;
+class QDialog;
 class QMainWindow;
 class QMenu;
 
@@ -61,6 +62,7 @@ public:
 
 private:
     void loadOnce();
+    void backToWindowWhenClosed(QDialog* dialog);
     void fillMenu();
     void tell(const QString& problem);
     [[nodiscard]] bool needCharacter();
