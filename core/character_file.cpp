@@ -101,7 +101,8 @@ bool isCharacterName(std::string_view name)
     if (name.empty() || name.front() == ' ' || name.back() == ' ') {
         return false;
     }
-    return visibleText(name, kLongestCharacterName) == name;
+    // The timers' label rule: a name is shown and spoken wherever a label is.
+    return !labelFault(name, kLongestCharacterName).has_value();
 }
 
 bool isKeepableCharacter(const Character& character)

@@ -132,6 +132,12 @@ TEST(CharacterName, FollowsTheLabelRule)
     EXPECT_FALSE(isCharacterName(" Ann"));
     EXPECT_FALSE(isCharacterName("Ann\t"));
     EXPECT_FALSE(isCharacterName("An\xe2\x80\x8bn"));  // a zero-width space between
+    EXPECT_FALSE(isCharacterName("Ann\xe1\x85\x9f"));  // U+115F, blank to the eye: "Ann" twice
+    std::string marked = "A";
+    for (int i = 0; i < 9; ++i) {
+        marked += "\xcc\x81";  // U+0301, a combining acute accent
+    }
+    EXPECT_FALSE(isCharacterName(marked)) << "nine marks on one letter";
     EXPECT_TRUE(sameCharacterName("Ann", "aNN"));
     EXPECT_FALSE(sameCharacterName("Ann", "Anne"));
 }

@@ -3,13 +3,13 @@
 // written over, and a write that fails below the code (the preloaded failing_io)
 // leaving the last good file whole.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/character_file.h"
 #include "ui/characters/character_book.h"
@@ -28,7 +28,7 @@ QByteArray contentsOf(const QString& path)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return QByteArray("<no plain file>");
+        return {"<no plain file>"};
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
@@ -45,7 +45,8 @@ std::vector<std::string> namesIn(const QString& path)
 {
     const QByteArray bytes = contentsOf(path);
     std::vector<std::string> names;
-    for (const auto& character : readCharacterFile(std::string_view(bytes.constData(), bytes.size())).characters) {
+    for (const auto& character :
+         readCharacterFile(std::string_view(bytes.constData(), bytes.size())).characters) {
         names.push_back(character.name);
     }
     return names;
@@ -86,8 +87,8 @@ void TestCharacterBook::nothingWrittenBeforeTheFirstCharacter()
 void TestCharacterBook::hostileFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("said");         // a part of what the user is told at load
-    QTest::addColumn<bool>("leftAsItWas");     // the thing at the file's place is not written over
+    QTest::addColumn<QString>("said");      // a part of what the user is told at load
+    QTest::addColumn<bool>("leftAsItWas");  // the thing at the file's place is not written over
     // clang-format off
     QTest::newRow("empty file -> no word, a new character saved")  << "empty"     << ""                           << false;
     QTest::newRow("cut short -> damaged, never written over")      << "cut"       << "is damaged"                 << true;

@@ -45,7 +45,7 @@ private slots:
     void aUserWhoMakesNoCharacterFindsNothingWritten();
     void madeKeptFoundAgainAndGivenASpellUpByKeys();
 
-private:
+private:  // NOLINT(readability-redundant-access-specifiers): not a slot, which moc would run as a case
     std::unique_ptr<QTemporaryDir> home_;
 };
 
@@ -140,15 +140,18 @@ void TestFrmCharacters::madeKeptFoundAgainAndGivenASpellUpByKeys()
         QTest::keyClick(tree, key);
     }
     QCOMPARE(fileIn(*home_).characters.front().spellUp, (std::vector<int>{0}));
-    QVERIFY(child<QLabel>(spellUp, "lblRound")->text().startsWith(QStringLiteral("Spell-up for Ann: 1 spell, mana 1")));
+    QVERIFY(child<QLabel>(spellUp, "lblRound")
+                ->text()
+                .startsWith(QStringLiteral("Spell-up for Ann: 1 spell, mana 1")));
 
     // Ctrl+Shift+P says the round as velmora-calc's last line does for these entries.
     QSignalSpy said(window.findChild<Announcer*>(), &Announcer::announced);
     QTest::keyClick(tree, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(said.count(), 1);
-    QCOMPARE(said.at(0).at(0).toString(),
-             QStringLiteral("Spell-up for Ann: 1 spell, mana 1 in all; first to end (101) Spirit Warding I in 45 "
-                            "minutes"));
+    QCOMPARE(
+        said.at(0).at(0).toString(),
+        QStringLiteral("Spell-up for Ann: 1 spell, mana 1 in all; first to end (101) Spirit Warding I in 45 "
+                       "minutes"));
 }
 
 QTEST_MAIN(TestFrmCharacters)

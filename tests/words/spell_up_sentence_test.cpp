@@ -77,7 +77,8 @@ TEST(SpellUpEndOrder, ListsTheSpellsThatRunOutSoonestFirst)
 {
     const std::array spells{0, 5, 11, 30, 43};
     EXPECT_EQ(spellUpEndOrder(computeSpellUp(spells, "20", "3", '.'), untranslated),
-              "Order of ends: (1619) Faith Shield in 0 minutes, (919) Wizard Shield in 1 minute, (140) Wall Of Force in "
+              "Order of ends: (1619) Faith Shield in 0 minutes, (919) Wizard Shield in 1 minute, (140) Wall "
+              "Of Force in "
               "1.5 minutes, (307) Benediction in 19 minutes, (101) Spirit Warding I in 40 minutes");
     const std::array failing{0};
     EXPECT_EQ(spellUpEndOrder(computeSpellUp(failing, "-20", "3", '.'), untranslated), "");

@@ -17,12 +17,14 @@ QString CharacterBook::why(FileProblem problem) const
     switch (problem) {
     case FileProblem::None: return {};
     //: Why the characters file cannot be used; %1 is a folder or a file.
-    case FileProblem::FolderNotAFolder: return tr("%1 is a link or no folder, so it is not used").arg(shownFolder);
+    case FileProblem::FolderNotAFolder:
+        return tr("%1 is a link or no folder, so it is not used").arg(shownFolder);
     case FileProblem::FolderNotOwned:
         return tr("the folder %1 belongs to another user, so it is not used").arg(shownFolder);
     case FileProblem::FolderOpenToOthers:
         return tr("others may write in the folder %1, so it is not used").arg(shownFolder);
-    case FileProblem::ReadOnly: return tr("the folder %1 or a folder above it cannot be written").arg(shownFolder);
+    case FileProblem::ReadOnly:
+        return tr("the folder %1 or a folder above it cannot be written").arg(shownFolder);
     case FileProblem::NotAPlainFile:
         return tr("%1 is a link, a folder or something else that is not a plain file").arg(shownPath);
     case FileProblem::Unreadable: return tr("%1 cannot be read").arg(shownPath);
@@ -39,7 +41,8 @@ CharacterBook::CharacterBook(const QString& folder)
 
 QString CharacterBook::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velmora");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/velmora");
 }
 
 QString CharacterBook::load()
@@ -53,12 +56,14 @@ QString CharacterBook::load()
     const QByteArray& bytes = contents.bytes;
     const CharacterFileRead read = readCharacterFile(std::string_view(bytes.constData(), bytes.size()));
     if (read.fault) {
-        keepOff_ = *read.fault == CharacterFileFault::NewerVersion
-                       //: %1 is the characters file.
-                       ? tr("%1 was written by a later version of Velmora").arg(QDir::toNativeSeparators(path()))
-                       : tr("%1 is damaged").arg(QDir::toNativeSeparators(path()));
+        keepOff_ =
+            *read.fault == CharacterFileFault::NewerVersion
+                //: %1 is the characters file.
+                ? tr("%1 was written by a later version of Velmora").arg(QDir::toNativeSeparators(path()))
+                : tr("%1 is damaged").arg(QDir::toNativeSeparators(path()));
         //: %1 is why: the file is damaged, or from a later version.
-        return tr("The characters cannot be read: %1. The file is left as it is, and characters made now are not "
+        return tr("The characters cannot be read: %1. The file is left as it is, and characters made now are "
+                  "not "
                   "kept.")
             .arg(keepOff_);
     }
@@ -67,11 +72,10 @@ QString CharacterBook::load()
         const QString saved = save();
         //: At the first use of the Character menu: characters of the file that broke its rules were left out.
         // English is the source language, with no plural forms of its own: one has its own text.
-        const QString said =
-            read.leftOut == 1
-                ? tr("A character of the file could not be read and was left out.")
-                : tr("%n characters of the file could not be read and were left out.", nullptr,
-                     static_cast<int>(read.leftOut));
+        const QString said = read.leftOut == 1
+                                 ? tr("A character of the file could not be read and was left out.")
+                                 : tr("%n characters of the file could not be read and were left out.",
+                                      nullptr, static_cast<int>(read.leftOut));
         return saved.isEmpty() ? said : said + QLatin1Char(' ') + saved;
     }
     return {};
@@ -97,7 +101,8 @@ QString CharacterBook::nameProblem(const QString& name, int except) const
     }
     for (int i = 0; i < static_cast<int>(characters_.size()); ++i) {
         if (i != except && sameCharacterName(characters_[static_cast<std::size_t>(i)].name, utf8)) {
-            return tr("There is already a character named %1.").arg(fromUtf8(characters_[static_cast<std::size_t>(i)].name));
+            return tr("There is already a character named %1.")
+                .arg(fromUtf8(characters_[static_cast<std::size_t>(i)].name));
         }
     }
     if (except < 0 && characters_.size() >= kMostCharacters) {
@@ -173,7 +178,8 @@ QString CharacterBook::save()
         return {};
     }
     //: %1 is why, one of the reasons above.
-    return tr("The characters could not be saved: %1. They are kept while Velmora is open, and saving is tried "
+    return tr("The characters could not be saved: %1. They are kept while Velmora is open, and saving is "
+              "tried "
               "again at each change.")
         .arg(why(problem));
 }

@@ -21,6 +21,7 @@ frmCharacterName::frmCharacterName(const QString& title, const QString& name, Na
     setFont(windowFont());
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made in layout order
     txtName = new QLineEdit(name, this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(static_cast<int>(kLongestCharacterName));
@@ -29,6 +30,7 @@ frmCharacterName::frmCharacterName(const QString& title, const QString& name, Na
     //: The caption of the character's name; the ampersand marks the access key.
     form->addRow(tr("&Name:"), txtName);
     layout->addLayout(form);
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made in layout order
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setTextFormat(Qt::PlainText);

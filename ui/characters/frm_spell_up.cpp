@@ -33,8 +33,8 @@ QString shownCaption(std::string_view caption)
 
 }  // namespace
 
-frmSpellUp::frmSpellUp(const Character& character, char separator, std::function<void(std::vector<int>)> changed,
-                       QWidget* parent)
+frmSpellUp::frmSpellUp(const Character& character, char separator,
+                       std::function<void(std::vector<int>)> changed, QWidget* parent)
     : QDialog(parent), character_(character), separator_(separator), changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("frmSpellUp"));
@@ -43,12 +43,13 @@ frmSpellUp::frmSpellUp(const Character& character, char separator, std::function
     setFont(windowFont());
     auto* layout = new QVBoxLayout(this);
     //: Above the spell-up's list: the entries its figures are computed for.
-    lblEntries = new QLabel(tr("Circle level %1, casts %2").arg(fromUtf8(character.circle), fromUtf8(character.casts)),
-                            this);
+    lblEntries = new QLabel(
+        tr("Circle level %1, casts %2").arg(fromUtf8(character.circle), fromUtf8(character.casts)), this);
     lblEntries->setObjectName(QStringLiteral("lblEntries"));
     lblEntries->setTextFormat(Qt::PlainText);
     layout->addWidget(lblEntries);
 
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made in layout order
     treSpells = new QTreeWidget(this);
     treSpells->setObjectName(QStringLiteral("treSpells"));
     //: What a screen reader calls the list of spells to check for the spell-up.
@@ -60,6 +61,7 @@ frmSpellUp::frmSpellUp(const Character& character, char separator, std::function
     layout->addWidget(treSpells, 1);
     fillSpells();
 
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made in layout order
     lblRound = new QLabel(this);
     lblRound->setObjectName(QStringLiteral("lblRound"));
     lblRound->setTextFormat(Qt::PlainText);
@@ -156,7 +158,8 @@ void frmSpellUp::spellChecked(QTreeWidgetItem* item)
 
 void frmSpellUp::showRound()
 {
-    const SpellUpRound round = computeSpellUp(character_.spellUp, character_.circle, character_.casts, separator_);
+    const SpellUpRound round =
+        computeSpellUp(character_.spellUp, character_.circle, character_.casts, separator_);
     const words::Translate translate = qtTranslate();
     QString text = fromUtf8(words::spellUpSentence(character_.name, round, translate));
     const std::string ends = words::spellUpEndOrder(round, translate);

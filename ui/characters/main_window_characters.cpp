@@ -19,8 +19,8 @@
 
 namespace velmora::ui {
 
-MainWindowCharacters::MainWindowCharacters(QMainWindow* window, Announcer* announcer, MainWindowTimers* timers,
-                                           Entries entries, const QString& folder)
+MainWindowCharacters::MainWindowCharacters(QMainWindow* window, Announcer* announcer,
+                                           MainWindowTimers* timers, Entries entries, const QString& folder)
     : window_(window), announcer_(announcer), timers_(timers), entries_(std::move(entries)), book_(folder),
       //: The menu of the player's characters. The ampersand marks the access key (Alt
       //: with the next letter); it must differ from the Spells and About menus'.
@@ -62,7 +62,8 @@ void MainWindowCharacters::tell(const QString& problem)
 {
     if (!problem.isEmpty()) {
         announcer_->afterFocusReturns(problem);
-        QMessageBox* box = new QMessageBox(QMessageBox::Warning, tr("Characters"), problem, QMessageBox::Ok, window_);
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, tr("Characters"), problem, QMessageBox::Ok, window_);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
@@ -134,8 +135,8 @@ void MainWindowCharacters::choose(int position)
     entries_.fill(fromUtf8(character->circle), fromUtf8(character->casts));
     entries_.named(name);
     //: Said when a character is chosen: its name, circle level and casts.
-    announcer_->afterFocusReturns(
-        tr("%1: circle level %2, casts %3").arg(name, fromUtf8(character->circle), fromUtf8(character->casts)));
+    announcer_->afterFocusReturns(tr("%1: circle level %2, casts %3")
+                                      .arg(name, fromUtf8(character->circle), fromUtf8(character->casts)));
 }
 
 void MainWindowCharacters::newCharacter()
@@ -143,8 +144,8 @@ void MainWindowCharacters::newCharacter()
     loadOnce();
     //: The title of the window that names a new character.
     auto* dialog = new frmCharacterName(
-        tr("New Character"), QString(), [this](const QString& name) { return book_.nameProblem(name); }, announcer_,
-        window_);
+        tr("New Character"), QString(), [this](const QString& name) { return book_.nameProblem(name); },
+        announcer_, window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, window_, [this, dialog] {
         const QString problem = book_.add(dialog->name(), entries_.circle(), entries_.casts());
@@ -175,7 +176,8 @@ void MainWindowCharacters::renameCharacter()
     //: The title of the window that renames the chosen character.
     auto* dialog = new frmCharacterName(
         tr("Rename Character"), fromUtf8(book_.currentCharacter()->name),
-        [this, position](const QString& name) { return book_.nameProblem(name, position); }, announcer_, window_);
+        [this, position](const QString& name) { return book_.nameProblem(name, position); }, announcer_,
+        window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, window_, [this, dialog, position] {
         const QString problem = book_.rename(position, dialog->name());
@@ -194,8 +196,8 @@ void MainWindowCharacters::forgetCharacter()
     const QString name = fromUtf8(book_.currentCharacter()->name);
     //: Asks before a character is forgotten; %1 is its name.
     auto* box = new QMessageBox(QMessageBox::Question, tr("Forget this character"),
-                                tr("Forget %1 and its spell-up?").arg(name), QMessageBox::Yes | QMessageBox::No,
-                                window_);
+                                tr("Forget %1 and its spell-up?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No, window_);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -235,7 +237,8 @@ void MainWindowCharacters::sayRound()
         return;
     }
     const Character& character = *book_.currentCharacter();
-    const SpellUpRound round = computeSpellUp(character.spellUp, character.circle, character.casts, entries_.separator());
+    const SpellUpRound round =
+        computeSpellUp(character.spellUp, character.circle, character.casts, entries_.separator());
     announcer_->now(fromUtf8(words::spellUpSentence(character.name, round, qtTranslate())));
 }
 
@@ -245,8 +248,8 @@ void MainWindowCharacters::trackRound()
         return;
     }
     const Character& character = *book_.currentCharacter();
-    timers_->trackRound(fromUtf8(character.name),
-                        computeSpellUp(character.spellUp, character.circle, character.casts, entries_.separator()));
+    timers_->trackRound(fromUtf8(character.name), computeSpellUp(character.spellUp, character.circle,
+                                                                 character.casts, entries_.separator()));
 }
 
 }  // namespace velmora::ui

@@ -10,7 +10,8 @@
 // they are at that moment; nothing else recomputes. The window keeps no state but
 // the texts of its fields. What a choice does, and what the last one said, is its
 // SpellChoice (ui/speech/); its keys for the timers are MainWindowTimers
-// (ui/timers/), its Character menu MainWindowCharacters (ui/characters/). The controls are laid out in frm_spell_controls.cpp.
+// (ui/timers/), its Character menu MainWindowCharacters (ui/characters/). The
+// controls are laid out in frm_spell_controls.cpp.
 //
 // A choice that cannot be computed changes no field: a message box says what is
 // wrong and where, and when it closes the focus goes to the field to fix, with its
