@@ -69,6 +69,7 @@ expected=(
   share/man/man1/velmora-calc.1.gz
   share/doc/velmora/copyright
   share/doc/velmora/changelog.gz
+  share/lintian/overrides/velmora
   share/man/de/man1/velmora.1.gz
 )
 # The page's static site (web/build_site.py writes it).
@@ -116,10 +117,15 @@ for key in Name GenericName Comment Keywords; do
 done
 echo "desktop entry valid"
 
-step "appstreamcli validate --no-net"
-# Exits non-zero on errors and on warnings.
-appstreamcli validate --no-net --explain "$root/share/metainfo/$app_id.metainfo.xml" ||
-  fail "appstreamcli validate"
+step "appstreamcli validate --pedantic --no-net"
+# Exits non-zero on errors and on warnings; here every note, down to the pedantic
+# ones, counts. One is kept on purpose: the component ID has capitals
+# (io.github.velmora.Velmora), as the desktop entry's and the icons' names, which
+# launchers and installed systems know Velmora by, have had from the start.
+appstreamcli validate --pedantic --no-net "$root/share/metainfo/$app_id.metainfo.xml" \
+  >"$build/appstream.txt" 2>&1 || { cat "$build/appstream.txt" >&2; fail "appstreamcli validate"; }
+notes=$(grep -E '^[EWIP]: ' "$build/appstream.txt" | grep -vxF "P: $app_id:4: cid-contains-uppercase-letter $app_id" || true)
+[ -z "$notes" ] || { cat "$build/appstream.txt" >&2; fail "appstreamcli validate --pedantic has notes"; }
 appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
 grep -q '<summary xml:lang="de">' "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no German summary"
 
@@ -216,10 +222,14 @@ for program in "${programs[@]}"; do
 done
 echo "hardening-check: PIE, stack protector, RELRO and BIND_NOW on every program; $fortify on every compile, unprotected only memcpy, memmove and memset; control flow integrity left out"
 
-step "lintian"
-# Errors fail the check; warnings and notes are printed for a reader.
-lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
-echo "lintian: no errors"
+step "lintian --pedantic"
+# Every tag fails the check, down to the pedantic ones and the notes; the package's
+# own override (packaging/lintian-overrides) says why its one tag does not apply.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$build/lintian.txt" 2>&1 ||
+  { cat "$build/lintian.txt" >&2; fail "lintian reports tags"; }
+tags=$(grep -E '^[EWIPXO]: ' "$build/lintian.txt" || true)
+[ -z "$tags" ] || { cat "$build/lintian.txt" >&2; fail "lintian reports tags"; }
+echo "lintian --pedantic: no tags"
 
 step "Reproducible: a second build from nothing"
 build_package "$build-again" >/dev/null

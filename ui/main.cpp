@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "ui/language/language.h"
+#include "ui/platform/window_hints.h"
 #include "ui/timers/timer_store.h"
 #include "ui/windows/first_instance.h"
 #include "ui/windows/frm_spell.h"
@@ -25,5 +26,6 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &velmora::ui::FirstInstance::startedAgain, &window,
                      [&window] { velmora::ui::FirstInstance::bringForward(&window); });
     window.show();
+    velmora::ui::platform::windowHints()->showUntilExposed(&window);
     return QApplication::exec();
 }

@@ -141,11 +141,45 @@ wm_is_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# The window manager has framed the probe window: it handles requests to map.
+probe_framed() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
+}
+
+# probe_mapped WINDOW: true once the window manager has framed WINDOW; else asks
+# to map it once more.
+probe_mapped() {
+  probe_framed "$1" && return 0
+  xdotool windowmap "$1" 2>/dev/null
+  sleep 0.2
+  probe_framed "$1"
+}
+
+# openbox owns the screen, and says so, before it listens to its events; a window
+# mapped in between is never mapped (see ui/platform/x11_window_hints.h). So a test
+# waits until openbox frames a probe window of its own, asking again while it does
+# not, before it starts its program.
+wm_answers() {
+  local probe probe_pid
+  xmessage -name velmora-wm-probe -title velmora-wm-probe probe >"$session_dir/wm-probe.log" 2>&1 &
+  probe_pid=$!
+  session_pids+=("$probe_pid")
+  probe_window() { xdotool search --name '^velmora-wm-probe$' 2>/dev/null | head -n 1; }
+  wait_until 10 "the window manager's probe window exists" probe_window
+  probe=$(probe_window)
+  wait_until 20 "openbox frames a window it is asked to map" probe_mapped "$probe"
+  kill "$probe_pid" 2>/dev/null || true
+  wait "$probe_pid" 2>/dev/null || true
+  # Gone: the last process of the session is openbox again, as tests expect.
+  unset 'session_pids[-1]'
+}
+
 start_openbox() {
   openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
   session_pids+=($!)
   wait_until 20 "openbox manages $DISPLAY" wm_is_running
-  note "openbox running"
+  wm_answers
+  note "openbox running and framing windows"
 }
 
 # A session bus of our own, so that nothing reaches the user's, and one that can

@@ -17,6 +17,7 @@
 
 #include "tests/ui/test_frm_spell.h"
 #include "tests/ui/window_lookup.h"
+#include "ui/platform/window_hints.h"
 #include "ui/windows/frm_spell.h"
 
 using velmora::test::child;
@@ -30,10 +31,12 @@ struct ShownWindow {
     QLineEdit* circle = child<QLineEdit>(&window, "txtCircle");
     QLineEdit* casts = child<QLineEdit>(&window, "txtCasts");
 
+    // Shown as Velmora shows its window; exposed before it can become active.
     bool show()
     {
         window.show();
-        return QTest::qWaitForWindowActive(&window);
+        velmora::ui::platform::windowHints()->showUntilExposed(&window);
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
     }
 };
 

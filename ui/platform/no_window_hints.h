@@ -11,6 +11,7 @@ class NoWindowHints final : public WindowHints {
 public:
     void skipTaskbar(QWidget* /*window*/) const override {}
     void takeKeyboard(QWidget* /*window*/) const override {}
+    void showUntilExposed(QWidget* /*window*/) const override {}
 };
 
 }  // namespace velmora::ui::platform

@@ -35,6 +35,11 @@ public:
     // Gives a window that is being shown the keyboard where the windowing system
     // may not (X11 with no window manager: nobody else gives it the focus).
     virtual void takeKeyboard(QWidget* window) const = 0;
+
+    // Maps `window`, which has just been shown, again while the windowing system has
+    // not exposed it a while later: a request to map it may have been lost (X11,
+    // with a window manager that was starting at the same moment).
+    virtual void showUntilExposed(QWidget* window) const = 0;
 };
 
 // The hints for the Qt platform named `platformName` (QGuiApplication::platformName()).

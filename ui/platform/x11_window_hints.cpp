@@ -7,7 +7,10 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace velmora::ui::platform {
 namespace {
@@ -16,6 +19,37 @@ namespace {
 struct FreeReply {
     void operator()(void* reply) const noexcept { std::free(reply); }  // NOLINT(cppcoreguidelines-no-malloc)
 };
+
+// Long after a window manager that is running answers a request to map, and short
+// enough that a user who waits for the window hardly notices.
+constexpr int kExposedWithinMs = 700;
+// How often it is mapped again: a window manager still starting after that many
+// tries is not one that will map it.
+constexpr int kMapTries = 8;
+
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Maps `window` again unless it is exposed, hidden or gone, and checks once more
+// later, `triesLeft` times. Qt counts the window as shown and would not ask again.
+void mapWhileUnexposed(const QPointer<QWidget>& window, int triesLeft)
+{
+    if (window == nullptr || !window->isVisible() || triesLeft <= 0) {
+        return;
+    }
+    const QWindow* handle = window->windowHandle();
+    xcb_connection_t* connection = x11Connection();
+    if (handle == nullptr || handle->isExposed() || connection == nullptr) {
+        return;
+    }
+    xcb_map_window(connection, static_cast<xcb_window_t>(window->winId()));
+    xcb_flush(connection);
+    QTimer::singleShot(kExposedWithinMs, window,
+                       [window, triesLeft] { mapWhileUnexposed(window, triesLeft - 1); });
+}
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
@@ -30,8 +64,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 
 void X11WindowHints::skipTaskbar(QWidget* window) const
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
         return;
     }
@@ -48,6 +81,12 @@ void X11WindowHints::skipTaskbar(QWidget* window) const
 void X11WindowHints::takeKeyboard(QWidget* window) const
 {
     window->activateWindow();
+}
+
+void X11WindowHints::showUntilExposed(QWidget* window) const
+{
+    const QPointer<QWidget> shown(window);
+    QTimer::singleShot(kExposedWithinMs, window, [shown] { mapWhileUnexposed(shown, kMapTries); });
 }
 
 }  // namespace velmora::ui::platform

@@ -6,6 +6,13 @@
 // Without a window manager nobody gives a shown window the keyboard, and Tab,
 // Alt+S and the focus-in selection would not work; asking for it is harmless under
 // a window manager.
+//
+// openbox 3.6 (Debian 12's) loses a request to map a window that reaches it while it
+// is starting: a window mapped after it took the screen over but before it listens
+// to its events stays unmapped, and the program's event loop runs with nothing on
+// the screen. That is what a session's autostart does, starting the window manager
+// and its programs at once. Mapping the window again once the window manager
+// listens brings it up.
 
 #include "ui/platform/window_hints.h"
 
@@ -18,6 +25,9 @@ public:
     // manager owns the property.
     void skipTaskbar(QWidget* window) const override;
     void takeKeyboard(QWidget* window) const override;
+    // Checks, a while after the window was shown, that it is exposed, and maps it
+    // again while it is not, a few times; then leaves it to the window manager.
+    void showUntilExposed(QWidget* window) const override;
 };
 
 }  // namespace velmora::ui::platform
