@@ -18,6 +18,7 @@
 
 #include "bench/startup/first_paint_probe.h"
 #include "ui/language/language.h"
+#include "ui/platform/window_hints.h"
 #include "ui/timers/timer_store.h"
 #include "ui/windows/first_instance.h"
 #include "ui/windows/frm_spell.h"
@@ -101,5 +102,6 @@ int main(int argc, char* argv[])
         QCoreApplication::quit();
     });
     window.show();
+    velmora::ui::platform::windowHints()->showUntilExposed(&window);
     return QApplication::exec();
 }
