@@ -603,13 +603,46 @@ def test_broken_core(args):
                   f"the failed start shown in the dialog, its button focused: {shown}")
 
 
+# axe-core's violations; and the texts whose contrast axe could not tell (a text in a
+# box that overlaps another, such as the failure's advice), measured here instead:
+# the text's colour against its box's background, blended down to the first opaque
+# one, at least 4.5:1.
+AXE = """
+const done = arguments[arguments.length - 1];
+const rgba = (c) => { const v = c.match(/[\\d.]+/g).map(Number); return v.length === 3 ? [...v, 1] : v; };
+const over = ([r, g, b, a], [R, G, B]) => [r * a + R * (1 - a), g * a + G * (1 - a), b * a + B * (1 - a)];
+const behind = (e) => {
+  const layers = [];
+  for (; e; e = e.parentElement) {
+    const c = rgba(getComputedStyle(e).backgroundColor);
+    if (c[3] > 0) layers.push(c);
+    if (c[3] === 1) break;
+  }
+  return layers.reverse().reduce((under, layer) => over(layer, under), [255, 255, 255]);
+};
+const luminance = (rgb) => rgb.map((v) => v / 255).map((v) => v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4)
+  .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+const contrast = (e) => {
+  const background = behind(e);
+  const [a, b] = [luminance(over(rgba(getComputedStyle(e).color), background)), luminance(background)];
+  return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+};
+axe.run(document, {resultTypes: ['violations', 'incomplete']}).then((r) => {
+  const problems = r.violations.map((v) => [v.id, v.impact, v.nodes.map((n) => n.target.join(' ')).join(', ')]);
+  for (const v of r.incomplete.filter((v) => v.id === 'color-contrast')) {
+    for (const n of v.nodes) {
+      const ratio = contrast(document.querySelector(n.target[0]));
+      if (!(ratio >= 4.5)) problems.push(['contrast', ratio.toFixed(2), n.target.join(' ')]);
+    }
+  }
+  done(problems);
+});
+"""
+
+
 def run_axe(driver, axe_source):
     driver.execute_script(axe_source)
-    result = driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "axe.run(document, {resultTypes: ['violations']}).then((r) => done(r.violations.map((v) => "
-        "[v.id, v.impact, v.nodes.map((n) => n.target.join(' ')).join(', ')])))")
-    return result
+    return driver.execute_async_script(AXE)
 
 
 def test_axe(args):
