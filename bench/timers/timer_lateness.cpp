@@ -1,10 +1,10 @@
 // How late a timer's alert comes on a busy machine (not run by ctest).
 //
-// Twenty timers of 1 to 5 seconds run through the real keeper and its wall clock,
+// Twenty timers of 1 to 5 seconds run through the real keeper and its clocks,
 // each restarted at its end, for the given time. Meanwhile as many threads as the
 // machine has cores spin at the same priority as the program, and the event loop
 // itself is kept busy: every 300 ms a piece of work holds it for 0 to 250 ms.
-// Each end's lateness is the wall clock at the alert minus the deadline. Prints
+// Each end's lateness is the keeper's clock at the alert minus the deadline. Prints
 // the count, the median, the 99th percentile and the largest; the goal is a 99th
 // percentile under one second.
 //
@@ -74,8 +74,7 @@ int main(int argc, char* argv[])
         if (alert.kind != AlertKind::End || timer == nullptr) {
             return;
         }
-        const auto now = std::chrono::system_clock::now();
-        lateMs.push_back(std::chrono::duration<double, std::milli>(now - timer->due()).count());
+        lateMs.push_back(std::chrono::duration<double, std::milli>(keeper->now() - timer->due()).count());
         const auto id = alert.timerId;
         QTimer::singleShot(0, keeper, [keeper, id] { keeper->restart(id); });
     });

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "test_keeper.h"
 #include "ui/speech/announcer.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/frm_track.h"
@@ -33,7 +34,11 @@
 #include "window_lookup.h"
 
 using namespace std::chrono_literals;
+using velmora::test::benedictionForAnn;
 using velmora::test::child;
+using velmora::test::Keeper;
+using velmora::test::kStart;
+using velmora::test::sentences;
 using velmora::ui::Announcer;
 using velmora::ui::frmSpell;
 using velmora::ui::frmTimers;
@@ -48,62 +53,6 @@ using velmora::ui::TimerTime;
 using velmora::ui::TrackRequest;
 
 namespace {
-
-const TimerTime kStart{1798149600123ms};
-
-// (307) Benediction at circle 20 with 3 casts, for Ann: 1160 s a cast, 3480 s in all.
-TrackRequest benedictionForAnn()
-{
-    TrackRequest request;
-    request.spellIndex = 11;
-    request.label = QStringLiteral("Ann");
-    request.perCast = 1160;
-    request.allCasts = 3480;
-    return request;
-}
-
-class RecordingAlerts : public TimerAlerts {
-public:
-    void alert(const TimerAlert& alert) override { alerts << alert; }
-    void withdraw(quint64 timerId) override { withdrawn << timerId; }
-
-    QList<TimerAlert> alerts;
-    QList<quint64> withdrawn;
-};
-
-// A window that owns a keeper on a clock the test moves.
-struct Keeper {
-    explicit Keeper(const QString& statePath)
-        : announcer(new Announcer(&host)),
-          keeper(new TimerKeeper(&host, announcer, statePath, [this] { return now; }))
-    {
-        keeper->addAlerts(&sink);
-    }
-    // Moves the clock one second at a time to `until`, checking at each, as the
-    // event loop's wakes would.
-    void runTo(TimerTime until)
-    {
-        while (now < until) {
-            now = std::min(now + 1s, until);
-            keeper->check();
-        }
-    }
-
-    TimerTime now = kStart;
-    QWidget host;
-    Announcer* announcer;
-    TimerKeeper* keeper;
-    RecordingAlerts sink;
-};
-
-QStringList sentences(const QList<TimerAlert>& alerts)
-{
-    QStringList list;
-    for (const TimerAlert& alert : alerts) {
-        list << alert.sentence;
-    }
-    return list;
-}
 
 QStringList rows(QListView* list, int role)
 {
@@ -155,7 +104,7 @@ void TestFrmTimers::initTestCase()
     QVERIFY(state_.isValid());
     // frmSpell keeps its timers under the state folder: the test's own.
     qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
-    QCOMPARE(TimerKeeper::systemNow().time_since_epoch().count() > 0, true);
+    QCOMPARE(velmora::ui::TimerClock::systemWall().time_since_epoch().count() > 0, true);
     QCOMPARE(velmora::ui::TimerStore::defaultPath(), statePath());
 }
 

@@ -25,6 +25,9 @@ constexpr int kMostWarnMinutes = 100000;
 // An alert given this shortly before the desktop turned out to have no
 // notifications is given again inside Velmora.
 constexpr std::chrono::seconds kStillRecent{10};
+// The wall clock and the running clock part by a few milliseconds an hour as the
+// time service slews the wall clock; more than this is the clock being set.
+constexpr milliseconds kWallStep{1000};
 
 long long warnSeconds(int minutes)
 {
@@ -64,14 +67,10 @@ std::vector<TimerDefinition> timerDefinitions(const TrackRequest& request)
     return definitions;
 }
 
-TimerTime TimerKeeper::systemNow()
-{
-    return std::chrono::time_point_cast<milliseconds>(std::chrono::system_clock::now());
-}
-
-TimerKeeper::TimerKeeper(QWidget* window, Announcer* announcer, const QString& statePath, Clock clock)
-    : QObject(window), window_(window), announcer_(announcer), clock_(std::move(clock)), store_(statePath),
-      wake_(new QTimer(this)), spoken_(std::make_unique<AnnouncerAlerts>([this] { return alertAnnouncer(); }))
+TimerKeeper::TimerKeeper(QWidget* window, Announcer* announcer, const QString& statePath, TimerClock clock)
+    : QObject(window), window_(window), announcer_(announcer), clock_(std::move(clock)),
+      wallStart_(clock_.wall()), runningStart_(clock_.running()), store_(statePath), wake_(new QTimer(this)),
+      spoken_(std::make_unique<AnnouncerAlerts>([this] { return alertAnnouncer(); }))
 {
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
@@ -92,6 +91,7 @@ void TimerKeeper::restoreKept()
 {
     const LoadedTimers loaded = store_.load();
     int kept = 0;
+    // The file's starts are on the wall clock, which is where now() begins.
     for (const Timer& timer : loaded.timers) {
         kept += timers_.restore(timer) ? 1 : 0;
     }
@@ -143,7 +143,7 @@ QList<TimerId> TimerKeeper::track(const TrackRequest& request)
     if (!timers_.hasRoomFor(timerDefinitions(request).size())) {
         return ids;
     }
-    const TimerTime started = clock_();
+    const TimerTime started = now();
     for (const TimerDefinition& definition : timerDefinitions(request)) {
         if (const TimerId id = timers_.add(definition, started)) {
             ids << id;
@@ -169,7 +169,7 @@ bool TimerKeeper::cancel(TimerId id)
 
 bool TimerKeeper::restart(TimerId id)
 {
-    if (!timers_.restart(id, clock_())) {
+    if (!timers_.restart(id, now())) {
         return false;
     }
     withdraw(id);
@@ -197,7 +197,7 @@ void TimerKeeper::withdraw(TimerId id)
 
 QString TimerKeeper::timeLeft() const
 {
-    return TimerWords::timeLeft(timers_, clock_());
+    return TimerWords::timeLeft(timers_, now());
 }
 
 void TimerKeeper::sayTimeLeft()
@@ -207,7 +207,7 @@ void TimerKeeper::sayTimeLeft()
 
 void TimerKeeper::check()
 {
-    const std::vector<TimerEvent> events = timers_.advance(clock_());
+    const std::vector<TimerEvent> events = timers_.advance(now());
     for (const TimerEvent& event : events) {
         const Timer* timer = timers_.find(event.id);
         TimerAlert alert;
@@ -219,7 +219,7 @@ void TimerKeeper::check()
         alert.sound = timer->definition.sound;
         lastAlert_ = alert.sentence;
         recent_ = alert;
-        recentAt_ = clock_();
+        recentAt_ = now();
         recentSpoken_ = false;
         // A sink may find the desktop without notifications while it is given this
         // alert; the announcer below then speaks it, once, with that news.
@@ -238,9 +238,22 @@ void TimerKeeper::check()
     }
     if (!events.empty()) {
         changedNow();
+    } else if (timers_.anyRunning() && std::chrono::abs(wallOffset() - savedOffset_) > kWallStep) {
+        // The wall clock was set: the file's ends as that clock now puts them.
+        save();
     }
     schedule();
     emit ticked();
+}
+
+TimerTime TimerKeeper::now() const
+{
+    return wallStart_ + (clock_.running() - runningStart_);
+}
+
+milliseconds TimerKeeper::wallOffset() const
+{
+    return clock_.wall() - now();
 }
 
 void TimerKeeper::changedNow()
@@ -251,7 +264,8 @@ void TimerKeeper::changedNow()
 
 void TimerKeeper::save()
 {
-    const FileProblem problem = store_.save(timers_);
+    savedOffset_ = wallOffset();
+    const FileProblem problem = store_.save(timers_.shifted(savedOffset_));
     if (problem == storeProblem_) {
         return;
     }
@@ -299,13 +313,13 @@ void TimerKeeper::schedule()
         wake_->stop();
         return;
     }
-    const TimerTime now = clock_();
-    long long wait = std::clamp<long long>((*next - now).count(), 0, kLongestWaitMs);
+    const TimerTime current = now();
+    long long wait = std::clamp<long long>((*next - current).count(), 0, kLongestWaitMs);
     // While the list is on screen, its soonest time left changes on the second.
     if (timersWindow_ != nullptr && timersWindow_->isVisible()) {
         for (const Timer& timer : timers_.ordered()) {
             if (timer.state == TimerState::Running) {
-                const long long toSecond = (timer.due() - now).count() % 1000;
+                const long long toSecond = (timer.due() - current).count() % 1000;
                 wait = std::min(wait, toSecond > 0 ? toSecond : kLongestWaitMs);
                 break;
             }
@@ -330,7 +344,7 @@ void TimerKeeper::desktopAlertsUnavailable()
     if (giving_) {
         return;
     }
-    if (recentAt_ && clock_() - *recentAt_ <= kStillRecent) {
+    if (recentAt_ && now() - *recentAt_ <= kStillRecent) {
         if (!recentSpoken_) {
             speak(recent_);
         }

@@ -8,11 +8,15 @@
 //
 // One single-shot timer of the event loop wakes the keeper at the next warning or
 // end, and at least once a second while a timer runs. Each wake compares the
-// deadlines with the wall clock, so an alert is never late by more than a wake:
-// a machine that slept (whose monotonic clock stood still) is caught within a
-// second of waking, and what came meanwhile is given at once, said as late.
+// deadlines with the running clock, which counts a suspend, so an alert is never
+// late by more than a wake: a machine that slept (whose monotonic clock, and with
+// it the QTimer, stood still) is caught within a second of waking, and what came
+// meanwhile is given at once, said as late. A change of the system's date and time
+// moves no running timer: the running clock does not step. Only the state file
+// holds wall-clock times, rewritten when the wall clock is stepped, so that a
+// restart finds each end where the clock now puts it.
 //
-// The clock is a parameter, so that tests move time by hand and call check().
+// The clocks are a parameter, so that tests move time by hand and call check().
 //
 // Every change is saved at once. When the timers cannot be saved, the user is told
 // at once, in the Timers window, by the announcer and as a desktop notification,
@@ -30,6 +34,7 @@
 #include <QString>
 
 #include "ui/timers/timer_alerts.h"
+#include "ui/timers/timer_clock.h"
 #include "ui/timers/timer_list.h"
 #include "ui/timers/timer_store.h"
 
@@ -64,14 +69,10 @@ class TimerKeeper : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = std::function<TimerTime()>;
-
-    [[nodiscard]] static TimerTime systemNow();
-
     // Belongs to `window`, whose announcer speaks the alerts while the user is in
     // it. Takes back the timers kept in `statePath`.
     TimerKeeper(QWidget* window, Announcer* announcer, const QString& statePath = TimerStore::defaultPath(),
-                Clock clock = &TimerKeeper::systemNow);
+                TimerClock clock = TimerClock::system());
     ~TimerKeeper() override;
     TimerKeeper(const TimerKeeper&) = delete;
     TimerKeeper& operator=(const TimerKeeper&) = delete;
@@ -90,7 +91,8 @@ public:
     bool dismiss(TimerId id);
 
     [[nodiscard]] const TimerList& timers() const { return timers_; }
-    [[nodiscard]] TimerTime now() const { return clock_(); }
+    // Now on the running clock, in the wall clock's terms when the keeper began.
+    [[nodiscard]] TimerTime now() const;
     // What the time-left key says.
     [[nodiscard]] QString timeLeft() const;
     void sayTimeLeft();
@@ -127,6 +129,8 @@ private:
     // Saves, and tells the user when that starts or stops failing.
     void save();
     void updateNotice();
+    // How far the wall clock is from now(): 0 unless it was stepped since the start.
+    [[nodiscard]] std::chrono::milliseconds wallOffset() const;
     void schedule();
     void withdraw(TimerId id);
     [[nodiscard]] Announcer* currentAnnouncer() const;
@@ -138,7 +142,10 @@ private:
 
     QWidget* window_;
     Announcer* announcer_;
-    Clock clock_;
+    TimerClock clock_;
+    TimerTime wallStart_;
+    std::chrono::milliseconds runningStart_;
+    std::chrono::milliseconds savedOffset_{0};  // wallOffset() when the file was written
     TimerStore store_;
     TimerList timers_;
     QTimer* wake_;

@@ -203,6 +203,15 @@ std::vector<Timer> TimerList::ordered() const
     return list;
 }
 
+TimerList TimerList::shifted(milliseconds by) const
+{
+    TimerList list = *this;
+    for (Timer& timer : list.timers_) {
+        timer.started += by;
+    }
+    return list;
+}
+
 bool TimerList::anyRunning() const
 {
     return std::any_of(timers_.begin(), timers_.end(),

@@ -2,10 +2,11 @@
 // The tracked timers, as plain data with no toolkit, so that every rule of when a
 // timer warns and ends can be tested with a clock that the test moves.
 //
-// A timer is a wall-clock deadline, never a count of intervals: each end is its
-// start plus a whole number of periods, and every check compares those times with
-// the clock as it is now. So a timer cannot drift, and a check that comes late (a
-// busy machine, a machine that slept) gives the end at once, with how late it is.
+// A timer is a deadline, never a count of intervals: each end is its start plus a
+// whole number of periods, and every check compares those times with the clock as
+// it is now. So a timer cannot drift, and a check that comes late (a busy machine,
+// a machine that slept) gives the end at once, with how late it is. Which clock
+// that is belongs to the caller: the keeper's counts a suspend and never steps.
 // After a long sleep only the last missed end of a timer is given, and a warning
 // whose end has passed as well is not given at all: the end says more.
 //
@@ -126,6 +127,8 @@ public:
     // Whether `count` more timers can be listed.
     [[nodiscard]] bool hasRoomFor(std::size_t count) const { return timers_.size() + count <= kMostTimers; }
     [[nodiscard]] const std::vector<Timer>& timers() const { return timers_; }
+    // The same timers with every start moved by `by`: their times on another clock.
+    [[nodiscard]] TimerList shifted(std::chrono::milliseconds by) const;
 
 private:
     Timer* findTimer(TimerId id);
