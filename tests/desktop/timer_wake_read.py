@@ -1,9 +1,9 @@
 """Moves Velmora's wall clock on as a machine's suspend does, and reads how soon its
 Timers window shows the alert that came meanwhile, through the accessibility bus.
 
-Velmora runs under libfaketime with its monotonic clock untouched: a jump of the
-offset file is exactly what a process sees of a suspend, a wall clock that jumped
-while the monotonic clock (and every QTimer) stood still.
+Velmora runs with suspend_clock.cpp's library loaded first: a jump of the offset
+file is exactly what a process sees of a suspend, a wall clock and CLOCK_BOOTTIME
+that jumped together while CLOCK_MONOTONIC (and every QTimer) stood still.
 
     timer_wake_read.py OFFSET_FILE (SECONDS PATTERN)...
 
@@ -45,7 +45,7 @@ def last_alert(node, depth=0):
 
 def write_offset(path, seconds):
     with open(path + ".new", "w", encoding="ascii") as f:
-        f.write(f"+{seconds}\n")
+        f.write(f"{int(seconds):+d}\n")
     os.replace(path + ".new", path)
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A machine that sleeps through a timer's end: Velmora runs under libfaketime with
-# its monotonic clock untouched, so that moving the wall clock on is what a suspend
-# looks like to it. A cast of (307) at circle 20 with 3 casts (1160 s a cast) is
+# A machine that sleeps through a timer's end: Velmora runs with suspend_clock.cpp's
+# library loaded first, which moves its wall clock and CLOCK_BOOTTIME on together and
+# leaves CLOCK_MONOTONIC (every QTimer's clock) standing, as a suspend does. A cast of (307) at circle 20 with 3 casts (1160 s a cast) is
 # tracked with Ctrl+T, the Timers window opened and closed again (while it is shown
 # it wakes each second for its countdown anyway); then the clock jumps past the
 # first recast and later past the end of all casts, and timer_wake_read.py reads
@@ -9,10 +9,10 @@
 # come within 2 s of the jump and say how late it is. Then no timer runs and the
 # state file is gone.
 #
-# Usage: timer_wake_test.sh PATH-TO-VELMORA PATH-TO-LIBFAKETIME
+# Usage: timer_wake_test.sh PATH-TO-VELMORA PATH-TO-SUSPEND-CLOCK-LIBRARY
 set -euo pipefail
-velmora=${1:?usage: $0 PATH-TO-VELMORA PATH-TO-LIBFAKETIME}
-faketime=${2:-}
+velmora=${1:?usage: $0 PATH-TO-VELMORA PATH-TO-SUSPEND-CLOCK-LIBRARY}
+suspend_clock=${2:?usage: $0 PATH-TO-VELMORA PATH-TO-SUSPEND-CLOCK-LIBRARY}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/x_session.sh
 source "$here/x_session.sh"
@@ -20,7 +20,7 @@ source "$here/x_session.sh"
 source "$here/screen_reader.sh"
 
 require_commands Xvfb xauth mcookie openbox xdotool dbus-daemon dbus-send
-[ -f "$faketime" ] || skip "no libfaketime (faketime, from scripts/setup.sh)"
+[ -f "$suspend_clock" ] || fail "no library at $suspend_clock"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "/usr/bin/python3 cannot import pyatspi (python3-pyatspi)"
 [ -x "$velmora" ] || fail "no program at $velmora"
 begin_session 100
@@ -32,11 +32,11 @@ start_accessibility_bus
 offset="$session_dir/clock_offset"
 echo "+0" >"$offset"
 state_home="$session_dir/state"
-# libfaketime must be loaded first to move the clock; a program built with
+# The clock's library must be loaded first to move the clocks; a program built with
 # AddressSanitizer refuses to start unless its runtime comes first, unless told that
 # the order is meant.
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_STATE_HOME="$state_home" \
-  LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$offset" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  LD_PRELOAD="$suspend_clock" VELMORA_SLEPT_FILE="$offset" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   "$velmora"
 timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" --name '^Velmora$' >/dev/null ||

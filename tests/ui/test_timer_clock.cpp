@@ -10,16 +10,23 @@
 
 #include "test_keeper.h"
 #include "ui/timers/timer_store.h"
+#include "ui/timers/timer_words.h"
 
 using namespace std::chrono_literals;
 using velmora::test::benedictionForAnn;
 using velmora::test::Keeper;
 using velmora::test::kStart;
 using velmora::test::sentences;
+using velmora::ui::AlertKind;
+using velmora::ui::Timer;
 using velmora::ui::TimerAlert;
+using velmora::ui::TimerClock;
+using velmora::ui::TimerEvent;
 using velmora::ui::TimerKeeper;
+using velmora::ui::TimerKind;
 using velmora::ui::TimerStore;
 using velmora::ui::TimerTime;
+using velmora::ui::TimerWords;
 using velmora::ui::TrackRequest;
 
 Q_DECLARE_METATYPE(std::chrono::milliseconds)
@@ -48,6 +55,9 @@ private slots:
     void wallStepMovesNoRunningTimer();
     void restartAfterAStepKeepsTheEnds();
     void sleepBetweenStepsIsLate();
+    void warningSaysTheTimeLeft_data();
+    void warningSaysTheTimeLeft();
+    void warningOnTheRealClock();
 
 private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
     QTemporaryDir state_;
@@ -136,6 +146,56 @@ void TestTimerClock::sleepBetweenStepsIsLate()
     QCOMPARE(sentences(k.sink.alerts),
              QStringList{"(307) Benediction for Ann: all casts ended, 9 minutes 21 seconds late"});
     QVERIFY(k.sink.alerts.at(0).late);
+}
+
+// A warning a minute before the end says "1 minute" whenever it comes within the
+// second: a real clock is never on the millisecond of the warning.
+void TestTimerClock::warningSaysTheTimeLeft_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("on the millisecond") << 0 << "(307) Benediction: recast in 1 minute";
+    QTest::newRow("1 ms after") << 1 << "(307) Benediction: recast in 1 minute";
+    QTest::newRow("999 ms after") << 999 << "(307) Benediction: recast in 1 minute";
+    QTest::newRow("a second after") << 1000 << "(307) Benediction: recast in 59 seconds";
+    QTest::newRow("just over a second: late")
+        << 1001 << "(307) Benediction: recast in 59 seconds, 1 second late";
+}
+
+void TestTimerClock::warningSaysTheTimeLeft()
+{
+    QFETCH(int, lateMs);
+    QFETCH(QString, sentence);
+    Timer timer;
+    timer.id = 1;
+    timer.definition.spellIndex = 11;
+    timer.definition.kind = TimerKind::Recast;
+    timer.definition.period = 1160;
+    timer.definition.warnBefore = 60;
+    timer.started = kStart;
+    const TimerEvent warning{
+        1, AlertKind::Warning, 1, timer.warningAt(), std::chrono::milliseconds(lateMs), false};
+    QCOMPARE(TimerWords::alert(timer, warning), sentence);
+}
+
+// The keeper on the system's clocks: a cast of 61 s with the minute's warning,
+// which comes a second after Track.
+void TestTimerClock::warningOnTheRealClock()
+{
+    QWidget host;
+    auto* keeper =
+        new TimerKeeper(&host, new velmora::ui::Announcer(&host), statePath(), TimerClock::system());
+    QStringList alerted;
+    QObject::connect(keeper, &TimerKeeper::alerted, keeper,
+                     [&alerted](const TimerAlert& alert) { alerted << alert.sentence; });
+    TrackRequest request = benedictionForAnn();
+    request.label.clear();
+    request.perCast = 61;
+    request.allCasts = 0;
+    QCOMPARE(keeper->track(request).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!alerted.isEmpty(), 5000);
+    QCOMPARE(alerted, QStringList{"(307) Benediction: recast in 1 minute"});
+    QCOMPARE(keeper->timers().timers().front().end, 1);
 }
 
 QTEST_MAIN(TestTimerClock)

@@ -98,6 +98,15 @@ void TestTimerList::deadlines_data()
     QTest::newRow("6 s with a 60 s warning -> no warning, the end on time")
         << all << 6LL << 1 << 60LL << QList<qlonglong>{0, 5999, 6000}
         << QStringList{"", "", "end1 last"};
+    QTest::newRow("60 s with a 60 s warning -> no warning, not one at the start")
+        << all << 60LL << 1 << 60LL << QList<qlonglong>{0, 59999, 60000}
+        << QStringList{"", "", "end1 last"};
+    QTest::newRow("60 s with a 59 s warning -> warned at 1 s")
+        << all << 60LL << 1 << 59LL << QList<qlonglong>{0, 999, 1000, 60000}
+        << QStringList{"", "", "warn1", "end1 last"};
+    QTest::newRow("recast 60 s, 3 ends, 60 s warning -> each end unwarned")
+        << recast << 60LL << 3 << 60LL << QList<qlonglong>{0, 60000, 120000, 180000}
+        << QStringList{"", "end1", "end2", "end3 last"};
     QTest::newRow("slept over the warning -> warning late, with the end still to come")
         << all << 3480LL << 1 << 60LL << QList<qlonglong>{1000, 3450000, 3480000}
         << QStringList{"", "warn1 late 30s", "end1 last"};
