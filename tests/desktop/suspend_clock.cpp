@@ -8,10 +8,10 @@
 // The file is read again at most every 20 ms of the monotonic clock.
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <dlfcn.h>
-#include <time.h>
+#include <fstream>
 
 namespace {
 
@@ -22,36 +22,46 @@ constexpr long long kReadEvery = 20000000LL;
 
 ClockGetTime realClock()
 {
-    static const auto real = reinterpret_cast<ClockGetTime>(dlsym(RTLD_NEXT, "clock_gettime"));
+    // dlsym gives a function as an object pointer: the one way to reach the next definition.
+    static const auto real =
+        reinterpret_cast<ClockGetTime>(dlsym(RTLD_NEXT, "clock_gettime"));  // NOLINT(*-reinterpret-cast)
     return real;
 }
 
-std::atomic<long long> sleptNs{0};
-std::atomic<long long> readAt{-kReadEvery};
-thread_local bool reading = false;
+// The process's one sleep: every thread reads the same clocks.
+class Sleep {
+public:
+    static Sleep& ofProcess()
+    {
+        static Sleep sleep;
+        return sleep;
+    }
 
-long long slept()
-{
-    timespec mono{};
-    if (reading || realClock()(CLOCK_MONOTONIC, &mono) != 0) {
-        return sleptNs.load();
-    }
-    const long long at = mono.tv_sec * kNano + mono.tv_nsec;
-    if (at - readAt.load() >= kReadEvery) {
-        readAt.store(at);
-        reading = true;
-        const char* path = std::getenv("VELMORA_SLEPT_FILE");
-        if (FILE* file = path != nullptr ? std::fopen(path, "r") : nullptr) {
-            long long seconds = 0;
-            if (std::fscanf(file, "%lld", &seconds) == 1) {
-                sleptNs.store(seconds * kNano);
-            }
-            std::fclose(file);
+    long long nanoseconds()
+    {
+        thread_local bool reading = false;
+        timespec mono{};
+        if (reading || realClock()(CLOCK_MONOTONIC, &mono) != 0) {
+            return slept_.load();
         }
-        reading = false;
+        const long long at = mono.tv_sec * kNano + mono.tv_nsec;
+        if (at - readAt_.load() >= kReadEvery) {
+            readAt_.store(at);
+            reading = true;
+            const char* path = std::getenv("VELMORA_SLEPT_FILE");  // NOLINT(concurrency-mt-unsafe): read only
+            long long seconds = 0;
+            if (path != nullptr && std::ifstream(path) >> seconds) {
+                slept_.store(seconds * kNano);
+            }
+            reading = false;
+        }
+        return slept_.load();
     }
-    return sleptNs.load();
-}
+
+private:
+    std::atomic<long long> slept_{0};
+    std::atomic<long long> readAt_{-kReadEvery};
+};
 
 bool sleeps(clockid_t id)
 {
@@ -61,13 +71,17 @@ bool sleeps(clockid_t id)
 
 }  // namespace
 
-extern "C" int clock_gettime(clockid_t id, timespec* time)
+// The C library's own parameter names, reserved ones, so that the definition
+// matches its declaration.
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" int clock_gettime(clockid_t __clock_id, timespec* __tp)
 {
-    const int result = realClock()(id, time);
-    if (result == 0 && sleeps(id)) {
-        const long long ns = time->tv_sec * kNano + time->tv_nsec + slept();
-        time->tv_sec = ns / kNano;
-        time->tv_nsec = ns % kNano;
+    const int result = realClock()(__clock_id, __tp);
+    if (result == 0 && sleeps(__clock_id)) {
+        const long long ns = __tp->tv_sec * kNano + __tp->tv_nsec + Sleep::ofProcess().nanoseconds();
+        __tp->tv_sec = ns / kNano;
+        __tp->tv_nsec = ns % kNano;
     }
     return result;
 }
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
