@@ -97,11 +97,11 @@ void TestTimerChoices::deleteByState_data()
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("said");
     QTest::newRow("running -> cancelled")
-        << int(TimerState::Running) << true << "Cancelled: (307) Benediction for Bob";
-    QTest::newRow("cancelled -> dismissed")
-        << int(TimerState::Cancelled) << false << "Dismissed: (307) Benediction for Bob";
+        << int(TimerState::Running) << true << "Cancelled: (307) Benediction for Bob, the end of all casts";
+    QTest::newRow("cancelled -> dismissed") << int(TimerState::Cancelled) << false
+                                            << "Dismissed: (307) Benediction for Bob, the end of all casts";
     QTest::newRow("ended -> dismissed")
-        << int(TimerState::Ended) << false << "Dismissed: (307) Benediction for Bob";
+        << int(TimerState::Ended) << false << "Dismissed: (307) Benediction for Bob, the end of all casts";
 }
 
 void TestTimerChoices::deleteByState()
