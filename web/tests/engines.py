@@ -142,7 +142,8 @@ class _BridgeElement:
         return self.driver.execute_script(
             "const e = document.getElementById(arguments[0]); const v = e[arguments[1]];"
             "if (typeof v === 'boolean') return v ? 'true' : null;"
-            "return v !== undefined && v !== null && typeof v !== 'object' ? String(v) : e.getAttribute(arguments[1])", self.id, name)
+            "return v !== undefined && v !== null && typeof v !== 'object' ? String(v) : e.getAttribute(arguments[1])",
+            self.id, name)
 
     @property
     def text(self):

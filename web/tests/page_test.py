@@ -28,8 +28,9 @@ FAILING = [("abc", "3"), ("", "3"), ("20", "x"), ("   ", "1"), ("1e400", "3"), (
 GERMAN_FAILING = [("20.5", "3"), ("abc", "3"), ("20,5\\", "3")]
 
 # The window's failure message for each failing pair of entries (and spell, where only
-# one spell fails), word for word: its text and its advice. Written out here rather than asked of the page's own code, so
-# that a fault there (the words of one field given for the other) cannot agree with itself.
+# one spell fails), word for word: its text and its advice. Written out here rather
+# than asked of the page's own code, so that a fault there (the words of one field
+# given for the other) cannot agree with itself.
 CIRCLE_ADVICE = "Type a number, such as 20, into Circle Level, then choose the spell again."
 CASTS_ADVICE = "Type a number, such as 3, into Casts, then choose the spell again."
 GERMAN_CIRCLE_ADVICE = "Geben Sie unter „Zirkelstufe“ eine Zahl wie 20 ein und wählen Sie den Zauber dann erneut."
@@ -328,8 +329,8 @@ def test_keyboard(args):
         ids = driver.execute_script("return [...document.querySelectorAll('#mnuSpellS-menu > li > [role=menuitem]')]"
                                     ".map((e) => e.id)")
         for item_id, (caption, *_) in zip(ids, structure):
-            check(engines.named(driver, item_id, caption, "menuitem"),
-                  f"{item_id}'s accessible name is its caption alone, {caption!r}: {engines.name_of(driver, item_id)!r}")
+            check(engines.named(driver, item_id, caption, "menuitem"), f"{item_id}'s accessible name is its "
+                  f"caption alone, {caption!r}: {engines.name_of(driver, item_id)!r}")
         keys(driver).send_keys(Keys.ESCAPE, Keys.ESCAPE).perform()
         check([s[3] for s in structure] == [8, 4, 4, 5, 4, 7, 4, 3, 8], "their items")
         for field, name in [("txtCircle", "Circle Level"), ("txtCasts", "Casts")]:
