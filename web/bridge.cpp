@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "web/page_characters.h"
 #include "web/page_choice.h"
 
 namespace {
@@ -34,6 +35,28 @@ char* velmora_choose(int index, const char* circle, const char* casts, char sepa
 char velmora_separator(const char* decimalPoint)
 {
     return velmora::web::pageSeparator(decimalPoint);
+}
+
+// The JSON objects of velmora::web's characters functions (page_characters.h).
+char* velmora_read_characters(const char* fileText, const char* fileName, const char* language)
+{
+    return handOver(velmora::web::pageReadCharacters(fileText, fileName, language));
+}
+
+char* velmora_write_characters(const char* pageList)
+{
+    return handOver(velmora::web::pageWriteCharacters(pageList));
+}
+
+char* velmora_name_problem(const char* name, const char* fileText, const char* language)
+{
+    return handOver(velmora::web::pageNameProblem(name, fileText, language));
+}
+
+char* velmora_spell_up(const char* indices, const char* circle, const char* casts, const char* character,
+                       char separator, const char* language)
+{
+    return handOver(velmora::web::pageSpellUp(indices, circle, casts, character, separator, language));
 }
 
 }  // extern "C"

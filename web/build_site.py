@@ -22,6 +22,7 @@ import sys
 
 FRM_SPELL = "velmora::ui::frmSpell"
 FRM_ABOUT = "velmora::ui::frmAbout"
+CHARACTERS = "CharacterWords"
 
 # The page's texts by the name the page gives them: (context, English source).
 TEXTS = {
@@ -44,7 +45,23 @@ TEXTS = {
     "about.ok": (FRM_ABOUT, "OK"),
     "about.picture": (FRM_ABOUT, "Hourglass over a ring of runes"),
     "failure.ok": ("QPlatformTheme", "OK"),
+    "character.menu": (CHARACTERS, "&Character"),
+    "character.new": (CHARACTERS, "&New character..."),
+    "character.spellUp": (CHARACTERS, "&Spell-up..."),
+    "character.say": (CHARACTERS, "Sa&y the spell-up"),
+    "character.save": (CHARACTERS, "Sa&ve to a file"),
+    "character.open": (CHARACTERS, "&Open a file"),
+    "character.newTitle": (CHARACTERS, "New Character"),
+    "character.name": (CHARACTERS, "Name:"),
+    "character.cancel": (CHARACTERS, "Cancel"),
+    "character.spellUpTitle": (CHARACTERS, "Spell-up for %1"),
+    "character.entries": (CHARACTERS, "Circle level %1, casts %2"),
+    "character.none": (CHARACTERS, "No character is chosen. Choose one in the Character menu, or make one."),
 }
+
+# The Character menu's items after the characters' own, which the script adds.
+CHARACTER_ITEMS = [("mnuSpellUp", "character.spellUp"), ("mnuSayRound", "character.say"),
+                   ("mnuSaveFile", "character.save"), ("mnuOpenFile", "character.open")]
 
 # The icons the manifest names, from resources/icons.
 ICONS = [
@@ -119,7 +136,19 @@ def menubar_html(menu, english):
                          f'tabindex="-1" data-index="{int(item["index"])}" data-key="{key}">{shown}</span></li>')
         lines.append(f"{indent}      </ul></li>")
     lines.append(f"{indent}  </ul></li>")
-    # The window's empty, disabled gap between the two menus.
+    # The player's characters: made, chosen, kept in the browser and moved to and from
+    # the window as its characters file.
+    shown, key = caption_html(english["character.menu"])
+    lines.append(f'{indent}<li role="none"><span role="menuitem" id="mnuCharacter" tabindex="-1" '
+                 f'aria-haspopup="menu" aria-expanded="false" aria-keyshortcuts="Alt+{key.upper()}" '
+                 f'data-key="{key}" data-caption="character.menu">{shown}</span>')
+    lines.append(f'{indent}  <ul role="menu" id="mnuCharacter-menu" aria-labelledby="mnuCharacter" hidden>')
+    for item_id, text in [("mnuNewCharacter", "character.new")] + CHARACTER_ITEMS:
+        shown, key = caption_html(english[text])
+        lines.append(f'{indent}    <li role="none"><span role="menuitem" id="{item_id}" tabindex="-1" '
+                     f'data-key="{key}" data-caption="{text}">{shown}</span></li>')
+    lines.append(f"{indent}  </ul></li>")
+    # The window's empty, disabled gap between the menus and About.
     lines.append(f'{indent}<li role="none" id="mnuSpace" class="gap"></li>')
     about, about_key = caption_html(english["main.about"])
     lines.append(f'{indent}<li role="none"><span role="menuitem" id="mnuAbout" tabindex="-1" '

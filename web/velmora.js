@@ -105,9 +105,27 @@
         textArgs.forEach((a, i) => typeof a === 'string' && module._free(pointers[i]));
       }
     };
+    const readCharacters = module.cwrap('velmora_read_characters', 'number', ['number', 'number', 'number']);
+    const writeCharacters = module.cwrap('velmora_write_characters', 'number', ['number']);
+    const nameProblem = module.cwrap('velmora_name_problem', 'number', ['number', 'number', 'number']);
+    const spellUp = module.cwrap('velmora_spell_up', 'number',
+      ['number', 'number', 'number', 'number', 'number', 'number']);
+    // A text the core returns is the caller's to free.
+    const taken = (pointer) => {
+      try {
+        return module.UTF8ToString(pointer);
+      } finally {
+        module._free(pointer);
+      }
+    };
     const mark = new Intl.NumberFormat(languageTag).formatToParts(1.5).find((p) => p.type === 'decimal');
     const separator = call(separatorFor, mark ? mark.value : '.');
     return {
+      readCharacters: (fileText, fileName) => JSON.parse(taken(call(readCharacters, fileText, fileName, language))),
+      writeCharacters: (list) => taken(call(writeCharacters, JSON.stringify(list))),
+      nameProblem: (name, fileText) => taken(call(nameProblem, name, fileText, language)),
+      spellUp: (indices, circle, casts, name) =>
+        JSON.parse(taken(call(spellUp, indices.join(','), circle, casts, name, separator, language))),
       choose(index, circle, casts) {
         const pointer = call(choose, index, circle, casts, separator, language);
         try {
@@ -187,6 +205,7 @@
       fitLayout();
       returnFocus.focus();
       announce(choice.sentence);
+      keepEntries();
     } else if (choice.field) {
       showFailure(choice);
     }
@@ -224,7 +243,7 @@
   // The menu bar, as the WAI-ARIA menubar pattern has it.
   const topItems = () => [...menubar.children].map((li) => li.querySelector(':scope > [role="menuitem"]')).filter(Boolean);
   const submenuOf = (item) => item.parentElement.querySelector(':scope > [role="menu"]');
-  const itemsOf = (menu) => [...menu.children].map((li) => li.querySelector(':scope > [role="menuitem"]'));
+  const itemsOf = (menu) => [...menu.children].map((li) => li.querySelector(':scope > [role^="menuitem"]'));
   const parentItemOf = (item) => {
     const menu = item.closest('[role="menu"]');
     return menu ? menu.parentElement.querySelector(':scope > [role="menuitem"]') : null;
@@ -292,6 +311,10 @@
     closeAll();
     if (item.id === 'mnuAbout') {
       openAbout();
+    } else if (characterActions[item.id]) {
+      characterActions[item.id]();
+    } else if (item.dataset.character !== undefined) {
+      chooseCharacter(item.dataset.character);
     } else if (item.dataset.index !== undefined) {
       chooseSpell(Number(item.dataset.index));
     }
@@ -311,7 +334,7 @@
   });
 
   menubar.addEventListener('keydown', (event) => {
-    const item = event.target.closest('[role="menuitem"]');
+    const item = event.target.closest('[role^="menuitem"]');
     if (!item || event.ctrlKey || event.metaKey) return;
     const top = isTop(item);
     const menu = item.closest('[role="menu"]');
@@ -387,7 +410,7 @@
   });
 
   menubar.addEventListener('click', (event) => {
-    const item = event.target.closest('[role="menuitem"]');
+    const item = event.target.closest('[role^="menuitem"]');
     if (!item) return;
     if (submenuOf(item) && item.getAttribute('aria-expanded') === 'true') {
       // A click on a submenu the pointer has just opened keeps it open; a second
@@ -420,7 +443,7 @@
   document.addEventListener('pointerdown', pointerMoved, true);
   document.addEventListener('pointermove', (event) => {
     if (!pointerMoved(event) || event.pointerType === 'touch') return;
-    const item = event.target.closest && event.target.closest('[role="menuitem"]');
+    const item = event.target.closest && event.target.closest('[role^="menuitem"]');
     if (!item || isTop(item) || !menubar.contains(item) || document.activeElement === item) return;
     item.focus();
     // Where a submenu takes its parent's place, a pointer passing by opens none: the
@@ -462,6 +485,215 @@
     }
   });
 
+  // The player's characters, in the browser's storage as the very characters file
+  // the window and velmora-calc read, which the core reads and writes: the script
+  // only keeps the list the core hands it. Nothing is stored before the first
+  // character is made.
+  const storedFile = 'velmora.characters';
+  const storedChoice = 'velmora.character';
+  let characterCore = null;
+  let characters = [];
+  let chosen = null;
+  const characterMenu = byId('mnuCharacter-menu');
+  const fileText = () => (characters.length ? characterCore.writeCharacters(characters) : '');
+  const chosenCharacter = () => characters.find((c) => c.name === chosen) || null;
+
+  function showMessage(text) {
+    byId('msgFailureText').textContent = text;
+    byId('msgFailureInformative').textContent = '';
+    fieldToFix = null;
+    failure.showModal();
+    byId('msgFailureOK').focus();
+  }
+  function storeCharacters() {
+    try {
+      localStorage.setItem(storedFile, fileText());
+      if (chosen === null) localStorage.removeItem(storedChoice);
+      else localStorage.setItem(storedChoice, chosen);
+    } catch (error) {
+      showMessage(String(error)); // storage full or refused: the list stays while the page is open
+    }
+  }
+  function showCharacters() {
+    for (const old of characterMenu.querySelectorAll(':scope > li[data-character-item]')) old.remove();
+    const after = byId('mnuNewCharacter').parentElement;
+    for (const character of [...characters].reverse()) {
+      const li = document.createElement('li');
+      li.setAttribute('role', 'none');
+      li.dataset.characterItem = '';
+      const item = document.createElement('span');
+      item.setAttribute('role', 'menuitemradio');
+      item.setAttribute('aria-checked', String(character.name === chosen));
+      item.tabIndex = -1;
+      item.dataset.character = character.name;
+      item.textContent = character.name;
+      li.append(item);
+      after.after(li);
+    }
+    document.title = chosen === null ? texts.title : `${texts.title} \u2013 ${chosen}`;
+  }
+  function takeList(read) {
+    characters = read.characters;
+    if (!chosenCharacter()) chosen = null;
+    showCharacters();
+  }
+  function loadCharacters(ready) {
+    characterCore = ready;
+    let stored = '';
+    try {
+      stored = localStorage.getItem(storedFile) || '';
+      chosen = localStorage.getItem(storedChoice);
+    } catch (refused) {
+      // a browser that keeps nothing: characters last while the page is open
+    }
+    const read = characterCore.readCharacters(stored, storedFile);
+    takeList(read);
+    const character = chosenCharacter();
+    if (character) {
+      txtCircle.value = character.circle;
+      txtCasts.value = character.casts;
+    }
+    if (read.problem) showMessage(read.problem);
+  }
+  function chooseCharacter(name) {
+    chosen = name;
+    const character = chosenCharacter();
+    txtCircle.value = character.circle;
+    txtCasts.value = character.casts;
+    showCharacters();
+    storeCharacters();
+    returnFocus = txtCircle;
+    returnFocus.focus();
+  }
+  // Entries that computed without failure become the chosen character's.
+  function keepEntries() {
+    const character = chosenCharacter();
+    if (!character || (character.circle === txtCircle.value && character.casts === txtCasts.value)) return;
+    character.circle = txtCircle.value;
+    character.casts = txtCasts.value;
+    storeCharacters();
+  }
+
+  const nameDialog = byId('dlgCharacterName');
+  const nameField = byId('txtCharacterName');
+  nameDialog.querySelector('form').addEventListener('submit', (event) => {
+    if (event.submitter && event.submitter.value !== 'ok') return;
+    const problem = characterCore.nameProblem(nameField.value, fileText());
+    byId('lblNameProblem').textContent = problem;
+    if (problem) {
+      event.preventDefault();
+      nameField.focus();
+      nameField.select();
+    }
+  });
+  nameDialog.addEventListener('close', () => {
+    if (nameDialog.returnValue === 'ok') {
+      characters.push({ name: nameField.value, circle: txtCircle.value, casts: txtCasts.value, spellUp: [] });
+      takeList(characterCore.readCharacters(characterCore.writeCharacters(characters), storedFile));
+      chosen = nameField.value;
+      showCharacters();
+      storeCharacters();
+    }
+    returnFocus.focus();
+  });
+
+  // The spell-up dialog: every spell of the Spells menu as a check box, in its order.
+  const spellUpDialog = byId('dlgSpellUp');
+  const spellList = byId('lstSpellUp');
+  function roundOf(character, indices) {
+    return characterCore.spellUp(indices, character.circle, character.casts, character.name);
+  }
+  function showRound() {
+    const character = chosenCharacter();
+    const boxes = [...spellList.querySelectorAll('input')];
+    const round = roundOf(character, boxes.filter((b) => b.checked).map((b) => Number(b.value)));
+    for (const box of boxes) box.parentElement.querySelector('.figures').textContent = '';
+    for (const spell of round.spells) {
+      const figures = spellList.querySelector(`input[value="${spell.index}"]`).parentElement.querySelector('.figures');
+      figures.textContent = spell.failure
+        || `${word('main.manaCaption')} ${spell.mana}, ${word('main.lengthCaption')} ${spell.length}, ${word('main.castsPer4HoursCaption')} ${spell.castsPer4Hours}`;
+    }
+    byId('lblRound').textContent = round.sentence;
+  }
+  function openSpellUp() {
+    const character = chosenCharacter();
+    if (!character) {
+      announce(word('character.none'));
+      returnFocus.focus();
+      return;
+    }
+    byId('dlgSpellUpTitle').textContent = withArguments(word('character.spellUpTitle'), [character.name]);
+    byId('lblSpellUpEntries').textContent = withArguments(word('character.entries'), [character.circle, character.casts]);
+    spellList.replaceChildren();
+    for (const item of menubar.querySelectorAll('#mnuSpellS-menu [data-index]')) {
+      const row = document.createElement('label');
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.value = item.dataset.index;
+      box.checked = character.spellUp.includes(Number(item.dataset.index));
+      box.addEventListener('change', showRound);
+      const figures = document.createElement('span');
+      figures.className = 'figures';
+      row.append(box, ` ${item.textContent} `, figures);
+      spellList.append(row);
+    }
+    showRound();
+    spellUpDialog.showModal();
+    spellList.querySelector('input').focus();
+  }
+  spellUpDialog.addEventListener('close', () => {
+    const character = chosenCharacter();
+    if (spellUpDialog.returnValue === 'ok' && character) {
+      character.spellUp = [...spellList.querySelectorAll('input:checked')].map((b) => Number(b.value));
+      storeCharacters();
+    }
+    returnFocus.focus();
+  });
+
+  function sayRound() {
+    const character = chosenCharacter();
+    returnFocus.focus();
+    announce(character ? roundOf(character, character.spellUp).sentence : word('character.none'));
+  }
+
+  // The same file as the window's characters.json, downloaded and opened.
+  function saveFile() {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([fileText()], { type: 'application/json' }));
+    link.download = 'characters.json';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    returnFocus.focus();
+  }
+  const fileInput = byId('filCharacters');
+  fileInput.addEventListener('change', async () => {
+    const file = fileInput.files[0];
+    if (!file) return;
+    fileInput.value = '';
+    const read = characterCore.readCharacters(await file.text(), file.name);
+    // The file's characters join the page's; one of the same name is the file's.
+    const kept = characters.filter((c) => !read.characters.some((r) => r.name.toLowerCase() === c.name.toLowerCase()));
+    if (read.characters.length) {
+      takeList(characterCore.readCharacters(characterCore.writeCharacters([...kept, ...read.characters]), storedFile));
+      storeCharacters();
+    }
+    if (read.problem) showMessage(read.problem);
+    else returnFocus.focus();
+  });
+
+  const characterActions = {
+    mnuNewCharacter() {
+      nameField.value = '';
+      byId('lblNameProblem').textContent = '';
+      nameDialog.showModal();
+      nameField.focus();
+    },
+    mnuSpellUp: openSpellUp,
+    mnuSayRound: sayRound,
+    mnuSaveFile: saveFile,
+    mnuOpenFile: () => fileInput.click(),
+  };
+
   // About hides the main page and shows the About view; OK, Enter or Esc brings the
   // main page back as it was.
   const about = byId('frmAbout');
@@ -492,7 +724,8 @@
   if (language !== 'en') applyLanguage();
   fitLayout();
   txtCircle.focus();
-  core.then(() => {
+  core.then((ready) => {
+    loadCharacters(ready);
     document.documentElement.dataset.ready = 'true';
     performance.mark('velmora-ready');
   }, showBroken);
