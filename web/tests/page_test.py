@@ -279,10 +279,13 @@ def test_keyboard(args):
         keys(driver).send_keys(Keys.ARROW_RIGHT, Keys.END, Keys.ENTER).perform()
         time.sleep(0.1)
         check(driver.find_element("id", "lblSpellName").text == "(219) Spell Shield", "Spell Shield chosen by arrows")
-        # Right from Spells reaches About; Enter opens it, Esc closes it, nothing changed.
+        # Right from Spells reaches Character, then About; Enter opens it, Esc closes
+        # it, nothing changed.
         before = driver.execute_script("return [lblSpellName, lblMana, lblLength, lbl4Hours, lblTotal, "
                                        "txtCircle, txtCasts].map((e) => e.value ?? e.textContent)")
         keys(driver).send_keys(Keys.F10, Keys.ARROW_RIGHT).perform()
+        check(active(driver)[0] == "mnuCharacter", f"Right moves to Character: {active(driver)}")
+        keys(driver).send_keys(Keys.ARROW_RIGHT).perform()
         check(active(driver)[0] == "mnuAbout", f"Right moves to About: {active(driver)}")
         keys(driver).send_keys(Keys.ENTER).perform()
         check(driver.execute_script("return frmSpell.hidden && !frmAbout.hidden"), "About replaces the main view")
