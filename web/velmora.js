@@ -584,18 +584,17 @@
       event.preventDefault();
       nameField.focus();
       nameField.select();
+      return;
     }
+    // Kept at once, not when the dialog's closing is told later: a page left at
+    // once still has it.
+    characters.push({ name: nameField.value, circle: txtCircle.value, casts: txtCasts.value, spellUp: [] });
+    takeList(characterCore.readCharacters(characterCore.writeCharacters(characters), storedFile));
+    chosen = nameField.value;
+    showCharacters();
+    storeCharacters();
   });
-  nameDialog.addEventListener('close', () => {
-    if (nameDialog.returnValue === 'ok') {
-      characters.push({ name: nameField.value, circle: txtCircle.value, casts: txtCasts.value, spellUp: [] });
-      takeList(characterCore.readCharacters(characterCore.writeCharacters(characters), storedFile));
-      chosen = nameField.value;
-      showCharacters();
-      storeCharacters();
-    }
-    returnFocus.focus();
-  });
+  nameDialog.addEventListener('close', () => returnFocus.focus());
 
   // The spell-up dialog: every spell of the Spells menu as a check box, in its order.
   const spellUpDialog = byId('dlgSpellUp');
@@ -641,14 +640,14 @@
     spellUpDialog.showModal();
     spellList.querySelector('input').focus();
   }
-  spellUpDialog.addEventListener('close', () => {
+  spellUpDialog.querySelector('form').addEventListener('submit', (event) => {
     const character = chosenCharacter();
-    if (spellUpDialog.returnValue === 'ok' && character) {
+    if (event.submitter && event.submitter.value === 'ok' && character) {
       character.spellUp = [...spellList.querySelectorAll('input:checked')].map((b) => Number(b.value));
       storeCharacters();
     }
-    returnFocus.focus();
   });
+  spellUpDialog.addEventListener('close', () => returnFocus.focus());
 
   function sayRound() {
     const character = chosenCharacter();
