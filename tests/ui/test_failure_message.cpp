@@ -102,6 +102,19 @@ void TestFailureMessage::message_data()
         << invalid << CycleStep::Total << EntryField::Casts << "20" << QStringLiteral("\uFEFF") << '.'
         << "The number of casts \"<U+FEFF>\" is not a number: character 1 is the invisible character U+FEFF."
         << "Type a number, such as 3, into Casts, then choose the spell again." << EntryField::Casts;
+    // Characters drawn as nothing, and those of no agreed meaning, are named as such.
+    QTest::newRow("circle 20 Hangul filler -> the blank-looking character")
+        << invalid << CycleStep::Mana << EntryField::Circle << QStringLiteral("20\u3164") << "3" << '.'
+        << "The circle level \"20<U+3164>\" is not a number: character 3 is the blank-looking character U+3164."
+        << "Delete character 3 from Circle Level, then choose the spell again." << EntryField::Circle;
+    QTest::newRow("casts private use 3 -> the private-use character")
+        << invalid << CycleStep::Total << EntryField::Casts << "20" << QStringLiteral("\uE0003") << '.'
+        << "The number of casts \"<U+E000>3\" is not a number: character 1 is the private-use character U+E000."
+        << "Delete character 1 from Casts, then choose the spell again." << EntryField::Casts;
+    QTest::newRow("casts 3 lone variation selector -> the invisible character")
+        << invalid << CycleStep::Total << EntryField::Casts << "20" << QStringLiteral(" \uFE0F3") << '.'
+        << "The number of casts \"<U+FE0F>3\" is not a number: character 2 is the invisible character U+FE0F."
+        << "Delete character 2 from Casts, then choose the spell again." << EntryField::Casts;
     // Markup is text: quoted as typed, every character kept.
     QTest::newRow("circle <b>20</b> -> quoted as typed")
         << invalid << CycleStep::Mana << EntryField::Circle << "<b>20</b>" << "3" << '.'
