@@ -216,5 +216,26 @@ step "Tab goes on to Casts"
 press Tab
 hears_only "Casts text." "3 selected."
 
+step "a character by keys: Circle Level 20, then Alt+C, N, Ann, Enter names the window"
+press shift+Tab
+press ctrl+a
+type_text 20
+press alt+c
+press n
+hears_within 10 "^Name text"
+type_text Ann
+press Return
+hears_matching '^Ann: circle level 20, casts 3\.?$'
+step "its spell-up by keys: Alt+C, S, Down to (101), Space, Esc; Ctrl+Shift+P says the round"
+press alt+c
+press s
+hears_within 10 "Spell-up for Ann"
+press Down
+press space
+press Escape
+speech_settles
+press ctrl+shift+p
+hears_matching '^Spell-up for Ann: 1 spell, mana 1 in all; first to end \(101\) Spirit Warding I in 40 minutes\.?$'
+
 note "Orca said everything wanted, each once"
 echo "PASS: what Orca says"

@@ -152,6 +152,12 @@ void TestFrmCharacters::madeKeptFoundAgainAndGivenASpellUpByKeys()
         said.at(0).at(0).toString(),
         QStringLiteral("Spell-up for Ann: 1 spell, mana 1 in all; first to end (101) Spirit Warding I in 45 "
                        "minutes"));
+    // Ctrl+Shift+R tracks the round, each timer labelled with the character.
+    QTest::keyClick(tree, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(said.count(), 2);
+    const QString tracking = said.at(1).at(0).toString();
+    QVERIFY2(tracking.startsWith(QStringLiteral("Tracking (101) Spirit Warding I for Ann")),
+             qPrintable(tracking));
 }
 
 QTEST_MAIN(TestFrmCharacters)

@@ -29,6 +29,9 @@ frmCharacterName::frmCharacterName(const QString& title, const QString& name, Na
     txtName->setAccessibleName(tr("Name"));
     //: The caption of the character's name; the ampersand marks the access key.
     form->addRow(tr("&Name:"), txtName);
+    // Orca reads a field by the caption that labels it: the caption carries the
+    // field's name, so that it is said without its colon.
+    form->labelForField(txtName)->setAccessibleName(txtName->accessibleName());
     layout->addLayout(form);
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made in layout order
     lblProblem = new QLabel(this);
