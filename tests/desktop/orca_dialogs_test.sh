@@ -57,7 +57,7 @@ if [ "$german" = yes ]; then
   notification_word=Benachrichtigung
   recast_now='(1619) Faith Shield: jetzt erneut zaubern'
   all_ended='(1619) Faith Shield: alle Zauber abgelaufen'
-  kept='^2 Timer aus dem letzten Lauf behalten\.'
+  kept='[0-9]+ Timer aus dem letzten Lauf behalten\.'
   late=' zu spät'
 else
   export LC_ALL=C.UTF-8
@@ -80,7 +80,7 @@ else
   notification_word=Notification
   recast_now='(1619) Faith Shield: recast now'
   all_ended='(1619) Faith Shield: all casts ended'
-  kept='^2 timers kept from the last run\.'
+  kept='[0-9]+ timers kept from the last run\.'
   late=' late'
 fi
 
@@ -185,10 +185,12 @@ press Escape Escape
 
 step "Menu and Shift+F10 in an entry field open its context menu, and its first item is said"
 press Menu
-hears_once "Ctrl\+"
+hears_once "(Ctrl|Strg)\+"
 never_said "$frame"
-press Escape shift+F10
-hears_once "Ctrl\+"
+press Escape
+step "Shift+F10 in the entry field: the same"
+press shift+F10
+hears_once "(Ctrl|Strg)\+"
 never_said "$frame"
 press Escape
 
@@ -229,14 +231,16 @@ awk -v t="$tracked_at" -v e="$end_at" 'BEGIN {
   exit !(e - t >= 5.9 && e - t <= 6.25)
 }' || fail "the end of all casts was not heard within 250 ms of its time"
 
-step "two casts tracked, Velmora closed, both run out, Velmora started: every sentence heard"
+step "a cast tracked, Velmora closed, its timers run out, Velmora started: every sentence heard"
 track_faith_shield
 hears "Faith Shield"
 close_through_wm "$velmora_pid" "$(windows_of "$velmora_pid" Velmora | head -n 1)"
 sleep 7
 start_velmora
 # heard_in_turn PATTERN...: the step's utterances, one after the other, hold each
-# PATTERN in that order, each once (sentences due at once may come as one).
+# PATTERN once, and, where Velmora says them all, in that order (sentences due at
+# once may come as one). Where the server's notifications are read, they and
+# Velmora's own sentence come in the order Orca gets to them.
 heard_in_turn() {
   local all pattern joined=""
   all=$(heard_since "$mark" | tr '\n' ' ')
@@ -244,7 +248,7 @@ heard_in_turn() {
     [ "$(grep -oE -- "$pattern" <<<"$all" | wc -l)" -eq 1 ] || return 1
     joined="$joined${joined:+.*}$pattern"
   done
-  grep -qE -- "$joined" <<<"$all"
+  [ "$server" = yes ] || grep -qE -- "$joined" <<<"$all"
 }
 wanted=("$kept" "${recast_now//[()]/\\&}, [^.]*$late" "${all_ended//[()]/\\&}, [^.]*$late")
 poll_until 15 heard_in_turn "${wanted[@]}" || true

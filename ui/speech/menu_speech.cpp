@@ -22,9 +22,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress: return openFromShiftF10(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: return openFromShiftF10(watched, dynamic_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
-            if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            if (const auto* request = dynamic_cast<QContextMenuEvent*>(event);
+                request != nullptr && request->reason() == QContextMenuEvent::Keyboard) {
                 fromKeyboard_ = true;
                 // Over once this event has been handled, whether or not a menu opened.
                 QTimer::singleShot(0, this, [this] { fromKeyboard_ = false; });
@@ -50,7 +51,8 @@ private:
     static bool openFromShiftF10(QObject* watched, const QKeyEvent* key)
     {
         auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field == nullptr || key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) {
+        if (field == nullptr || key == nullptr || key->key() != Qt::Key_F10
+            || key->modifiers() != Qt::ShiftModifier) {
             return false;
         }
         const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();

@@ -92,11 +92,13 @@ bool reachesScreenReader(const QAccessibleEvent& event)
         }
         return true;
     case QAccessible::ObjectHide: return widget->isWindow() || widget->window()->isVisible();
-    case QAccessible::StateChanged:
+    case QAccessible::StateChanged: {
         // A context menu opening tells that its window became active, which it was
         // already; Orca would read the window's title over the menu's first item.
-        return !(widget->isWindow() && QApplication::activePopupWidget() != nullptr
-                 && static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active);
+        const auto* change = dynamic_cast<const QAccessibleStateChangeEvent*>(&event);
+        return !(widget->isWindow() && QApplication::activePopupWidget() != nullptr && change != nullptr
+                 && change->changedStates().active);
+    }
     default: return true;
     }
 }

@@ -58,10 +58,11 @@ signals:
     // screen reader does not read again: Velmora is to say it itself.
     void replacedInPlace(const velmora::ui::TimerAlert& alert);
 
-private slots:
+    // To moc a section of its own; to the compiler the same as the one below.
+private slots:  // NOLINT(readability-redundant-access-specifiers)
     void notificationClosed(uint id, uint reason);
 
-private:
+private:  // NOLINT(readability-redundant-access-specifiers)
     void becomeUnavailable();
     void ringBell();
     void closeNotification(quint32 id);

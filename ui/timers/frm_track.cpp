@@ -35,8 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* box = qobject_cast<QCheckBox*>(watched);
-        if (box == nullptr || event->type() != QEvent::Shortcut || !box->isEnabled()
-            || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        const auto* shortcut = dynamic_cast<QShortcutEvent*>(event);
+        if (box == nullptr || shortcut == nullptr || !box->isEnabled() || shortcut->isAmbiguous()) {
             return false;
         }
         box->click();
