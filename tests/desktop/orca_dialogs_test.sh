@@ -57,7 +57,7 @@ if [ "$german" = yes ]; then
   notification_word=Benachrichtigung
   recast_now='(1619) Faith Shield: jetzt erneut zaubern'
   all_ended='(1619) Faith Shield: alle Zauber abgelaufen'
-  kept='[0-9]+ Timer aus dem letzten Lauf behalten\.'
+  kept='[0-9]+ Timer vom letzten Mal behalten\.'
   late=' zu spät'
 else
   export LC_ALL=C.UTF-8
