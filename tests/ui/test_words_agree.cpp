@@ -89,7 +89,7 @@ void TestWordsAgree::tableIsTheCompiledTranslation()
             }
         }
     }
-    QCOMPARE(plurals, 5);
+    QCOMPARE(plurals, 6);
 }
 
 void TestWordsAgree::windowSaysWhatTheTableSays_data()
