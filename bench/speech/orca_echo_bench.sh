@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# How quickly the real Orca speaks after a key (not run by ctest): Ctrl+T to Track
+# a Cast's first words, Ctrl+Shift+T to the Timers window's, and a Down arrow in the
+# Timers list to its row, each against a Down arrow's echo in the Spells menu,
+# measured in the same session, in interleaved rounds. Each time is from the key
+# press (xdotool) to the first utterance Orca's debug log shows after it; each
+# round gives a ratio to its own menu arrow, and the medians of the ratios are
+# printed. The goal: each ratio at most 1.5.
+#
+# Usage: orca_echo_bench.sh PATH-TO-VELMORA [ROUNDS]
+set -euo pipefail
+velmora=${1:?usage: $0 PATH-TO-VELMORA [ROUNDS]}
+rounds=${2:-9}
+desktop=$(cd "$(dirname "$0")/../../tests/desktop" && pwd)
+# shellcheck source=tests/desktop/x_session.sh
+source "$desktop/x_session.sh"
+# shellcheck source=tests/desktop/screen_reader.sh
+source "$desktop/screen_reader.sh"
+
+require_screen_reader
+export LC_ALL=C.UTF-8
+start_orca_session $((120 + rounds * 30))
+mkdir -m 700 "$session_dir/state"
+export XDG_STATE_HOME="$session_dir/state"
+mark=$(speech_mark)
+start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
+hears_in_order 20 matching "^Velmora frame\.$"
+
+# seconds_of_day: now, as Orca's log stamps its lines (local time of day).
+seconds_of_day() {
+  date +%H:%M:%S.%N | awk -F: '{ printf "%.6f\n", $1 * 3600 + $2 * 60 + $3 }'
+}
+
+# latency KEY PATTERN: presses KEY once Orca is quiet and prints the seconds from
+# the press to the first utterance after it that matches PATTERN (no key echo).
+latency() {
+  local key=$1 pattern=$2 from at
+  speech_settles
+  from=$(log_mark)
+  at=$(seconds_of_day)
+  xdotool key "$key"
+  poll_until 10 sh -c "tail -n +$((from + 1)) '$speech_log' | grep -aE \" - SPEECH OUTPUT: '$pattern\" | grep -qv \"' {\"" ||
+    fail "Orca said nothing matching /$pattern/ after $key"
+  tail -n "+$((from + 1))" "$speech_log" | grep -aE " - SPEECH OUTPUT: '$pattern" | grep -av "' {" | head -n 1 |
+    cut -d' ' -f1 | awk -F: -v at="$at" '{ printf "%.4f\n", $1 * 3600 + $2 * 60 + $3 - at }'
+}
+
+# A result and two running timers, for the dialog and the list.
+press 2 0 Tab 3 alt+s 3 Down Return
+hears_in_order 12 matching "^\(307\) Benediction: "
+press ctrl+t
+hears_in_order 12 matching "^Label"
+press A n n Return
+hears_in_order 12 matching "^Tracking "
+
+results="$session_dir/rounds.txt"
+for ((round = 1; round <= rounds; round++)); do
+  press alt+s
+  hears_in_order 12 matching "^Minor Spirit"
+  menu=$(latency Down "\\(1[0-9][0-9]\\)|[A-Z][a-z]+ .*\\([0-9]+'s\\)")
+  press Escape Escape
+  track=$(latency ctrl+t "Track a Cast dialog")
+  press Escape
+  timers=$(latency ctrl+shift+t "Velmora Timers frame")
+  speech_settles
+  row=$(latency Down "\\(307\\) Benediction for Ann: all casts")
+  press Up Escape
+  echo "$menu $track $timers $row" | tee -a "$results"
+done
+
+awk '
+  { t[NR] = $2 / $1; w[NR] = $3 / $1; r[NR] = $4 / $1 }
+  function median(a, n,   i, j, x) {
+    for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  END {
+    printf "rounds %d (menu arrow, Ctrl+T, Ctrl+Shift+T, list arrow in seconds above)\n", NR
+    printf "median ratio to the menu arrow: Ctrl+T %.2f, Ctrl+Shift+T %.2f, Timers list arrow %.2f\n",
+      median(t, NR), median(w, NR), median(r, NR)
+  }' "$results"
