@@ -36,7 +36,7 @@ def walk(velmora, version):
 
     bar = at.find_one(window, "the menu bar", lambda n: n.getRole() == pyatspi.ROLE_MENU_BAR)
     names = [child.name for child in at.children(at.fresh(bar)) if child.name]
-    at.expect("the menu bar", names, ["Zauber", "Über"])
+    at.expect("the menu bar", names, ["Zauber", "Figur", "Über"])
     # Qt's own description of the Press action, from a translation.
     spells = at.menu_child(bar, "Zauber")
     action = spells.queryAction()
