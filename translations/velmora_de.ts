@@ -4,106 +4,29 @@
 <context>
     <name>CharacterWords</name>
     <message>
-        <source>&amp;Character</source>
-        <extracomment>The menu bar&apos;s menu of the player&apos;s characters.</extracomment>
-        <translation>&amp;Charakter</translation>
-    </message>
-    <message>
-        <source>&amp;New character...</source>
-        <extracomment>In the Character menu: make a character of the entries now in the fields.</extracomment>
-        <translation>&amp;Neuer Charakter...</translation>
-    </message>
-    <message>
-        <source>&amp;Spell-up...</source>
-        <extracomment>In the Character menu: the dialog that chooses the chosen character&apos;s spell-up.</extracomment>
-        <translation>&amp;Spell-up...</translation>
-    </message>
-    <message>
-        <source>Sa&amp;y the spell-up</source>
-        <extracomment>In the Character menu: speak the chosen character&apos;s spell-up as one sentence.</extracomment>
-        <translation>Spell-up &amp;sagen</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve to a file</source>
-        <extracomment>In the Character menu: download the characters as the JSON file the window reads.</extracomment>
+        <extracomment>In the page&apos;s Character menu: download the characters as the JSON file the window reads.</extracomment>
         <translation>In einer Datei s&amp;peichern</translation>
     </message>
     <message>
         <source>&amp;Open a file</source>
-        <extracomment>In the Character menu: take the characters from a file the window or page wrote.</extracomment>
+        <extracomment>In the page&apos;s Character menu: take the characters of a file the window or page wrote.</extracomment>
         <translation>Datei ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>New Character</source>
-        <extracomment>The title of the dialog that names a new character.</extracomment>
-        <translation>Neuer Charakter</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <extracomment>The caption of the new character&apos;s name field.</extracomment>
-        <translation>Name:</translation>
-    </message>
-    <message>
         <source>Cancel</source>
-        <extracomment>A dialog&apos;s button that closes it and keeps nothing.</extracomment>
+        <extracomment>A page dialog&apos;s button that closes it and changes nothing.</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Spell-up for %1</source>
-        <extracomment>The title of the spell-up dialog: %1 is the character&apos;s name.</extracomment>
-        <translation>Spell-up für %1</translation>
+        <source>The file cannot be opened: %1.</source>
+        <extracomment>An opened file the page cannot take; %1 is why.</extracomment>
+        <translation>Die Datei kann nicht geöffnet werden: %1.</translation>
     </message>
     <message>
-        <source>Circle level %1, casts %2</source>
-        <extracomment>Under the spell-up dialog&apos;s title: the chosen character&apos;s entries.</extracomment>
-        <translation>Zirkelstufe %1, Anzahl %2</translation>
-    </message>
-    <message>
-        <source>No character is chosen. Choose one in the Character menu, or make one.</source>
-        <extracomment>Said by the spell-up items while no character is chosen.</extracomment>
-        <translation>Kein Charakter ist gewählt. Wählen Sie einen im Menü Charakter, oder legen Sie einen an.</translation>
-    </message>
-    <message>
-        <source>A name is 1 to %1 characters that show as themselves, with no blank at either end.</source>
-        <extracomment>%1 is the longest a name may be, in characters.</extracomment>
-        <translation>Ein Name hat 1 bis %1 sichtbare Zeichen, ohne Leerraum am Anfang oder Ende.</translation>
-    </message>
-    <message>
-        <source>There is already a character named %1.</source>
-        <translation>Es gibt schon einen Charakter namens %1.</translation>
-    </message>
-    <message>
-        <source>Velmora keeps at most %1 characters.</source>
-        <extracomment>%1 is the most characters kept.</extracomment>
-        <translation>Velmora behält höchstens %1 Charaktere.</translation>
-    </message>
-    <message>
-        <source>%1 is not a Velmora characters file.</source>
-        <extracomment>An opened file that is not a characters file: %1 is its name.</extracomment>
-        <translation>%1 ist keine Charakterdatei von Velmora.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged.</source>
-        <translation>%1 ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>%1 is too large to hold characters.</source>
-        <translation>%1 ist zu groß für eine Charakterdatei.</translation>
-    </message>
-    <message>
-        <source>%1 was written by a later version of Velmora.</source>
-        <translation>%1 wurde von einer neueren Version von Velmora geschrieben.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters of the file could not be read and were left out.</source>
-        <translation>
-            <numerusform>%n Charakter der Datei konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
-            <numerusform>%n Charaktere der Datei konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A character of the file could not be read and was left out.</source>
-        <translation>Ein Charakter der Datei konnte nicht gelesen werden und wurde ausgelassen.</translation>
+        <source>%1 is not a Velmora characters file</source>
+        <extracomment>Why an opened file is refused: %1 is its name.</extracomment>
+        <translation>%1 ist keine Figurendatei von Velmora</translation>
     </message>
 </context>
 <context>

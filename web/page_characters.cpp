@@ -71,14 +71,14 @@ std::string pageReadCharacters(std::string_view fileText, std::string_view fileN
     }
     std::string problem;
     if (read.fault) {
+        const words::Text* why = &words::kDamaged;
         switch (*read.fault) {
-        case CharacterFileFault::TooLarge: problem = said(translate, words::kTooLarge, fileName); break;
-        case CharacterFileFault::NotJson: problem = said(translate, words::kDamaged, fileName); break;
-        case CharacterFileFault::NotCharacters:
-            problem = said(translate, words::kNotCharacters, fileName);
-            break;
-        case CharacterFileFault::NewerVersion: problem = said(translate, words::kNewer, fileName); break;
+        case CharacterFileFault::TooLarge: why = &words::kTooLarge; break;
+        case CharacterFileFault::NotJson: why = &words::kDamaged; break;
+        case CharacterFileFault::NotCharacters: why = &words::kNotCharacters; break;
+        case CharacterFileFault::NewerVersion: why = &words::kNewer; break;
         }
+        problem = said(translate, words::kFileRefused, said(translate, *why, fileName));
     } else if (read.leftOut == 1) {
         problem = translate(words::kOneLeftOut, -1);
     } else if (read.leftOut > 1) {

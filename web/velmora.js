@@ -578,7 +578,9 @@
   const nameField = byId('txtCharacterName');
   nameDialog.querySelector('form').addEventListener('submit', (event) => {
     if (event.submitter && event.submitter.value !== 'ok') return;
-    const problem = characterCore.nameProblem(nameField.value, fileText());
+    const renamed = nameDialog.dataset.renaming === 'true' ? chosenCharacter() : null;
+    const others = characters.filter((c) => c !== renamed);
+    const problem = characterCore.nameProblem(nameField.value, others.length ? characterCore.writeCharacters(others) : '');
     byId('lblNameProblem').textContent = problem;
     if (problem) {
       event.preventDefault();
@@ -588,7 +590,8 @@
     }
     // Kept at once, not when the dialog's closing is told later: a page left at
     // once still has it.
-    characters.push({ name: nameField.value, circle: txtCircle.value, casts: txtCasts.value, spellUp: [] });
+    if (renamed) renamed.name = nameField.value;
+    else characters.push({ name: nameField.value, circle: txtCircle.value, casts: txtCasts.value, spellUp: [] });
     takeList(characterCore.readCharacters(characterCore.writeCharacters(characters), storedFile));
     chosen = nameField.value;
     showCharacters();
@@ -680,13 +683,50 @@
     else returnFocus.focus();
   });
 
+  function askName(renaming) {
+    nameDialog.dataset.renaming = String(renaming);
+    byId('dlgCharacterNameTitle').textContent = word(renaming ? 'character.renameTitle' : 'character.newTitle');
+    nameField.value = renaming ? chosen : '';
+    byId('lblNameProblem').textContent = '';
+    nameDialog.showModal();
+    nameField.focus();
+    nameField.select();
+  }
+  // Rename and Forget are the chosen character's; without one they say so.
+  function withChosen(action) {
+    return () => {
+      if (chosenCharacter()) {
+        action();
+        return;
+      }
+      returnFocus.focus();
+      announce(word('character.none'));
+    };
+  }
+  const forgetDialog = byId('dlgForget');
+  forgetDialog.querySelector('form').addEventListener('submit', (event) => {
+    if (!event.submitter || event.submitter.value !== 'ok' || !chosenCharacter()) return;
+    const name = chosen;
+    characters = characters.filter((c) => c.name !== name);
+    chosen = null;
+    showCharacters();
+    storeCharacters();
+    forgetDialog.dataset.forgotten = name;
+  });
+  forgetDialog.addEventListener('close', () => {
+    returnFocus.focus();
+    if (forgetDialog.dataset.forgotten) announce(withArguments(word('character.forgotten'), [forgetDialog.dataset.forgotten]));
+    delete forgetDialog.dataset.forgotten;
+  });
+
   const characterActions = {
-    mnuNewCharacter() {
-      nameField.value = '';
-      byId('lblNameProblem').textContent = '';
-      nameDialog.showModal();
-      nameField.focus();
-    },
+    mnuNewCharacter: () => askName(false),
+    mnuRename: withChosen(() => askName(true)),
+    mnuForget: withChosen(() => {
+      byId('lblForgetQuestion').textContent = withArguments(word('character.forgetQuestion'), [chosen]);
+      forgetDialog.showModal();
+      byId('cmdForgetCancel').focus();
+    }),
     mnuSpellUp: openSpellUp,
     mnuSayRound: sayRound,
     mnuSaveFile: saveFile,

@@ -105,8 +105,10 @@ MENU_NAMES = "return [...document.querySelectorAll('[data-character]')].map((i) 
 
 
 def character_menu_key(driver, key):
+    """Alt with the Character menu's access key (its language's), then an item's."""
     from selenium.webdriver.common.keys import Keys
-    engines.keys(driver).key_down(Keys.ALT).send_keys("c").key_up(Keys.ALT).perform()
+    menu_key = driver.execute_script("return mnuCharacter.dataset.key")
+    engines.keys(driver).key_down(Keys.ALT).send_keys(menu_key).key_up(Keys.ALT).perform()
     engines.keys(driver).send_keys(key).perform()
 
 
@@ -119,10 +121,11 @@ def test(args, language):
         driver.get(site.url + query)
         engines_wait(driver)
         # A player who never makes a character has nothing stored.
-        driver.execute_script("document.querySelector('[data-index]').click()")
-        check(driver.execute_script("return localStorage.length") == 0, f"{where}: storage before any character")
-
         engines.keys(driver).send_keys("20").send_keys(Keys.TAB).send_keys("3").perform()
+        driver.execute_script("document.querySelector('[data-index]').click()")
+        wait_for(driver, "return announcement.textContent", "said the choice")
+        check(driver.execute_script("return localStorage.length === 0 && !msgFailure.open"),
+              f"{where}: storage before any character")
         character_menu_key(driver, "n")
         wait_for(driver, "return document.getElementById('dlgCharacterName').open", "opened the name dialog")
         engines.keys(driver).send_keys("   ").send_keys(Keys.ENTER).perform()
@@ -183,11 +186,33 @@ def test(args, language):
         else:
             check(bob.startswith("Spell-up f\u00fcr Bob: 2 Zauber"), f"{where}: Bob's German round {bob!r}")
 
+        # Rename by keys: another's name refused, Bob's own in other capitals taken;
+        # Forget asks, then Bob is gone from the menu and the storage.
+        rename_key, forget_key = driver.execute_script("return [mnuRename.dataset.key, mnuForget.dataset.key]")
+        character_menu_key(driver, rename_key)
+        wait_for(driver, "return dlgCharacterName.open && txtCharacterName.value === 'Bob'", "opened Rename")
+        engines.keys(driver).send_keys("ann", Keys.ENTER).perform()
+        refused = driver.execute_script("return [dlgCharacterName.open, lblNameProblem.textContent]")
+        check(refused[0] and "Ann" in refused[1], f"{where}: renaming Bob to ann refused {refused}")
+        engines.keys(driver).send_keys("bob", Keys.ENTER).perform()  # over the refused name, selected
+        wait_for(driver, "return !dlgCharacterName.open", "closed Rename")
+        renamed = driver.execute_script(MENU_NAMES)
+        check(renamed == ["Ann", "bob", "Cy"], f"{where}: Bob renamed bob: {renamed}")
+        character_menu_key(driver, forget_key)
+        wait_for(driver, "return dlgForget.open", "asked to forget")
+        engines.keys(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).send_keys(Keys.ENTER).perform()
+        wait_for(driver, "return !dlgForget.open && announcement.textContent", "forgot bob")
+        stored = json.loads(driver.execute_script("return localStorage.getItem('velmora.characters')"))
+        check(driver.execute_script(MENU_NAMES) == ["Ann", "Cy"]
+              and [c["name"] for c in stored["characters"]] == ["Ann", "Cy"]
+              and driver.execute_script("return announcement.textContent").startswith("bob "),
+              f"{where}: bob forgotten, in the menu and the storage")
+
         # A file that is no characters file is refused whole, with its name, and nothing changes.
         driver.execute_script(OPEN, '{"characters": []}', "other.json")
         wait_for(driver, "return msgFailure.open", "said the refused file")
         refused = driver.execute_script("return msgFailureText.textContent")
-        check("other.json" in refused and driver.execute_script(MENU_NAMES) == ["Ann", "Bob", "Cy"],
+        check("other.json" in refused and driver.execute_script(MENU_NAMES) == ["Ann", "Cy"],
               f"{where}: another program's JSON refused: {refused!r}")
         os.makedirs(args.shots, exist_ok=True)
         driver.execute_script("msgFailure.close(); document.getElementById('mnuSpellUp').click()")
