@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/ui/window_lookup.h"
@@ -101,6 +103,7 @@ class TestFrmSpellSpeech : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void choiceIsCarriedByTheFocusedField();
     void choiceDescribesTheFieldAtOnce();
     void sameChoiceTwiceIsAnnouncedTwice();
@@ -124,6 +127,9 @@ private slots:
     void f10OpensTheSpellsMenu();
     void selectionIsSpokenOnlyAfterTheFocus();
     void childrenStayShownWhileTheirWindowHides();
+
+private:
+    QTemporaryDir stateHome_;
 };
 
 void TestFrmSpellSpeech::choiceIsCarriedByTheFocusedField()
@@ -242,6 +248,14 @@ void TestFrmSpellSpeech::repeatKeySpeaksTheLastSentence()
     QTRY_VERIFY(!notification->isVisible());
     // The repeat key changes nothing in the entries.
     QCOMPARE(child<QLineEdit>(&window, "txtCircle")->text(), QStringLiteral("20"));
+}
+
+// A state folder of this test's own: timers another test left running in the shared
+// one would be said at start-up, with whatever this test hears next.
+void TestFrmSpellSpeech::initTestCase()
+{
+    QVERIFY(stateHome_.isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome_.path()));
 }
 
 // Orca reads a notification's text when it gets round to it, after the turn: each
