@@ -93,7 +93,7 @@ as_newcomer() {
   local names=("${keep[@]%%=*}")
   local list
   list=$(IFS=,; echo "${names[*]}")
-  chroot "$root" /usr/bin/env -i "${keep[@]}" \
+  enter_root /usr/bin/env -i "${keep[@]}" \
     /bin/su --login "$user" --whitelist-environment="$list" --command "$1"
 }
 

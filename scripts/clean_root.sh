@@ -113,6 +113,27 @@ remove_root() {
   fi
 }
 
+# enter_root COMMAND...: COMMAND with the root as its whole file system: in a mount
+# namespace of its own whose root the root is made (pivot_root), not merely
+# chroot'ed into, so that what a program may do on a machine of its own it may do
+# there too: the kernel lets no chroot'ed process make a user namespace, say, which
+# tests of private mounts need. The mounts under the root come along; this
+# machine's file system is unmounted from the namespace's view, and nothing done
+# there reaches this machine's mounts.
+enter_root() {
+  unshare --mount --propagation private -- /bin/sh -ec '
+    new_root=$1
+    shift
+    mount --rbind "$new_root" "$new_root"
+    cd "$new_root"
+    mkdir -p .machine-root
+    pivot_root . .machine-root
+    cd /
+    umount -l /.machine-root
+    rmdir /.machine-root
+    exec "$@"' enter_root "$root" "$@"
+}
+
 # in_root COMMAND...: COMMAND in the root as its root user, with a bare environment.
 in_root() {
   chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
