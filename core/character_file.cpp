@@ -1,8 +1,9 @@
 #include "core/character_file.h"
 
 #include <algorithm>
-#include <exception>
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include "core/entry_text.h"
 #include "core/spell_menu.h"
@@ -10,15 +11,32 @@
 namespace velmora {
 namespace {
 
-// Ordered, so that a file keeps its keys in the order a reader expects them.
-using Json = nlohmann::ordered_json;
+// RapidJSON: small enough for the page's WebAssembly, where every kilobyte is a
+// first visit's download. Parsed iteratively, so that a file nested a hundred
+// thousand deep is refused without running out of stack.
+using Json = rapidjson::Value;
+constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
 
 constexpr std::string_view kFormat = "velmora-characters";
-// A characters file nests four deep (file, list, character, spell-up); anything much
-// deeper is not one, and is not worth building in memory.
-constexpr int kDeepest = 8;
 
-struct TooDeep : std::exception {};
+std::string_view textOf(const Json& value)
+{
+    return {value.GetString(), value.GetStringLength()};
+}
+
+// The member `name` of `object`, or none.
+const Json* member(const Json& object, const char* name)
+{
+    const Json::ConstMemberIterator found = object.FindMember(name);
+    return found != object.MemberEnd() ? &found->value : nullptr;
+}
+
+// The member `name` of `object` when it is a string.
+const Json* stringMember(const Json& object, const char* name)
+{
+    const Json* found = member(object, name);
+    return found != nullptr && found->IsString() ? found : nullptr;
+}
 
 // The spell number of every choosable item, as the file writes it, with its index.
 struct ChoosableSpell {
@@ -55,27 +73,28 @@ bool isKeptEntry(std::string_view text)
 
 std::optional<Character> characterFrom(const Json& value, const std::vector<ChoosableSpell>& spells)
 {
-    if (!value.is_object()) {
+    if (!value.IsObject()) {
         return std::nullopt;
     }
-    const auto name = value.find("name");
-    const auto circle = value.find("circle");
-    const auto casts = value.find("casts");
-    if (name == value.end() || !name->is_string() || circle == value.end() || !circle->is_string()
-        || casts == value.end() || !casts->is_string()) {
+    const Json* name = stringMember(value, "name");
+    const Json* circle = stringMember(value, "circle");
+    const Json* casts = stringMember(value, "casts");
+    if (name == nullptr || circle == nullptr || casts == nullptr) {
         return std::nullopt;
     }
-    Character character{name->get<std::string>(), circle->get<std::string>(), casts->get<std::string>(), {}};
-    if (const auto spellUp = value.find("spellUp"); spellUp != value.end()) {
-        if (!spellUp->is_array()) {
+    Character character{
+        std::string(textOf(*name)), std::string(textOf(*circle)), std::string(textOf(*casts)), {}};
+    if (const Json* spellUp = member(value, "spellUp")) {
+        if (!spellUp->IsArray()) {
             return std::nullopt;
         }
-        for (const Json& number : *spellUp) {
-            if (!number.is_string()) {
+        for (rapidjson::SizeType i = 0; i < spellUp->Size(); ++i) {
+            const Json& number = (*spellUp)[i];
+            if (!number.IsString()) {
                 return std::nullopt;
             }
             const auto found = std::find_if(spells.begin(), spells.end(), [&](const ChoosableSpell& s) {
-                return s.number == number.get_ref<const std::string&>();
+                return s.number == textOf(number);
             });
             if (found == spells.end()) {
                 return std::nullopt;
@@ -140,42 +159,35 @@ CharacterFileRead readCharacterFile(std::string_view text)
     if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) {
         return read;
     }
-    Json file;
-    try {
-        file = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kDeepest) {
-                throw TooDeep{};
-            }
-            return true;
-        });
-    } catch (const TooDeep&) {
-        read.fault = CharacterFileFault::NotCharacters;
-        return read;
-    } catch (const Json::exception&) {
+    rapidjson::Document file;
+    file.Parse<kParseFlags>(text.data(), text.size());
+    if (file.HasParseError()) {
         read.fault = CharacterFileFault::NotJson;
         return read;
     }
-    if (!file.is_object() || file.value("format", Json()) != kFormat) {
+    const Json& root = file;
+    const Json* format = root.IsObject() ? stringMember(root, "format") : nullptr;
+    if (format == nullptr || textOf(*format) != kFormat) {
         read.fault = CharacterFileFault::NotCharacters;
         return read;
     }
-    const auto version = file.find("version");
-    if (version == file.end() || !version->is_number_integer() || version->get<long long>() < 1) {
+    const Json* version = member(root, "version");
+    if (version == nullptr || !version->IsInt64() || version->GetInt64() < 1) {
         read.fault = CharacterFileFault::NotCharacters;
         return read;
     }
-    if (version->get<long long>() > kCharacterFileVersion) {
+    if (version->GetInt64() > kCharacterFileVersion) {
         read.fault = CharacterFileFault::NewerVersion;
         return read;
     }
-    const auto characters = file.find("characters");
-    if (characters == file.end() || !characters->is_array()) {
+    const Json* characters = member(root, "characters");
+    if (characters == nullptr || !characters->IsArray()) {
         read.fault = CharacterFileFault::NotCharacters;
         return read;
     }
     const std::vector<ChoosableSpell> spells = choosableSpells();
-    for (const Json& value : *characters) {
-        std::optional<Character> character = characterFrom(value, spells);
+    for (rapidjson::SizeType i = 0; i < characters->Size(); ++i) {
+        std::optional<Character> character = characterFrom((*characters)[i], spells);
         const bool taken =
             std::any_of(read.characters.begin(), read.characters.end(), [&](const Character& c) {
                 return character && sameCharacterName(c.name, character->name);
@@ -192,26 +204,46 @@ CharacterFileRead readCharacterFile(std::string_view text)
 std::string writeCharacterFile(const std::vector<Character>& characters)
 {
     const std::vector<ChoosableSpell> spells = choosableSpells();
-    Json list = Json::array();
+    rapidjson::StringBuffer out;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> file(out);
+    file.SetIndent(' ', 2);
+    const auto text = [&file](std::string_view value) {
+        file.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    };
+    file.StartObject();
+    file.Key("format");
+    text(kFormat);
+    file.Key("version");
+    file.Int(kCharacterFileVersion);
+    file.Key("characters");
+    file.StartArray();
+    std::vector<const Character*> written;
     for (const Character& character : characters) {
-        const bool taken = std::any_of(list.begin(), list.end(), [&](const Json& kept) {
-            return sameCharacterName(kept["name"].get_ref<const std::string&>(), character.name);
+        const bool taken = std::any_of(written.begin(), written.end(), [&](const Character* kept) {
+            return sameCharacterName(kept->name, character.name);
         });
-        if (list.size() == kMostCharacters || taken || !isKeepableCharacter(character)) {
+        if (written.size() == kMostCharacters || taken || !isKeepableCharacter(character)) {
             continue;
         }
-        Json spellUp = Json::array();
+        written.push_back(&character);
+        file.StartObject();
+        file.Key("name");
+        text(character.name);
+        file.Key("circle");
+        text(character.circle);
+        file.Key("casts");
+        text(character.casts);
+        file.Key("spellUp");
+        file.StartArray();
         for (const int index : character.spellUp) {
-            spellUp.push_back(
-                std::string(spells[static_cast<std::size_t>(menuPosition(spells, index))].number));
+            text(spells[static_cast<std::size_t>(menuPosition(spells, index))].number);
         }
-        list.push_back(Json{{"name", character.name},
-                            {"circle", character.circle},
-                            {"casts", character.casts},
-                            {"spellUp", std::move(spellUp)}});
+        file.EndArray();
+        file.EndObject();
     }
-    const Json file{{"format", kFormat}, {"version", kCharacterFileVersion}, {"characters", std::move(list)}};
-    return file.dump(2) + '\n';
+    file.EndArray();
+    file.EndObject();
+    return std::string(out.GetString(), out.GetSize()) + '\n';
 }
 
 }  // namespace velmora

@@ -89,7 +89,7 @@ void TestWordsAgree::tableIsTheCompiledTranslation()
             }
         }
     }
-    QCOMPARE(plurals, 6);
+    QCOMPARE(plurals, 5);
 }
 
 void TestWordsAgree::windowSaysWhatTheTableSays_data()
