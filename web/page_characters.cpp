@@ -1,7 +1,10 @@
 #include "web/page_characters.h"
 
+#include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -17,7 +20,18 @@
 namespace velmora::web {
 namespace {
 
-using Json = nlohmann::json;
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void text(Writer& json, std::string_view value)
+{
+    json.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
+void member(Writer& json, std::string_view name, std::string_view value)
+{
+    text(json, name);
+    text(json, value);
+}
 
 words::Translate translatorFor(std::string_view language)
 {
@@ -34,10 +48,12 @@ std::string said(const words::Translate& translate, const words::Text& text, std
 
 // The script hands over what it parsed from the core's own JSON; anything else in
 // it is dropped rather than trusted.
-std::string textOf(const Json& object, const char* name)
+std::string textOf(const rapidjson::Value& object, const char* name)
 {
-    const auto found = object.find(name);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsString()
+               ? std::string(found->value.GetString(), found->value.GetStringLength())
+               : std::string();
 }
 
 // The showable text of a result the spell does not have, as the page's fields show it.
@@ -49,12 +65,6 @@ std::string shownValue(const std::string& value, const words::Translate& transla
     return value;
 }
 
-// An entry text typed in the page may hold anything; JSON takes only UTF-8.
-std::string dumped(const Json& json)
-{
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 }  // namespace
 
 std::string pageReadCharacters(std::string_view fileText, std::string_view fileName,
@@ -62,13 +72,6 @@ std::string pageReadCharacters(std::string_view fileText, std::string_view fileN
 {
     const words::Translate translate = translatorFor(language);
     const CharacterFileRead read = readCharacterFile(fileText);
-    Json list = Json::array();
-    for (const Character& character : read.characters) {
-        list.push_back({{"name", character.name},
-                        {"circle", character.circle},
-                        {"casts", character.casts},
-                        {"spellUp", character.spellUp}});
-    }
     std::string problem;
     if (read.fault) {
         const words::Text* why = &words::kDamaged;
@@ -85,23 +88,47 @@ std::string pageReadCharacters(std::string_view fileText, std::string_view fileN
         const int count = static_cast<int>(read.leftOut);
         problem = words::withCount(translate(words::kLeftOut, count), count);
     }
-    return dumped(Json{{"characters", std::move(list)}, {"problem", problem}});
+    rapidjson::StringBuffer buffer;
+    Writer json(buffer);
+    json.StartObject();
+    text(json, "characters");
+    json.StartArray();
+    for (const Character& character : read.characters) {
+        json.StartObject();
+        member(json, "name", character.name);
+        member(json, "circle", character.circle);
+        member(json, "casts", character.casts);
+        text(json, "spellUp");
+        json.StartArray();
+        for (const int index : character.spellUp) {
+            json.Int(index);
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    member(json, "problem", problem);
+    json.EndObject();
+    return {buffer.GetString(), buffer.GetSize()};
 }
 
 std::string pageWriteCharacters(std::string_view pageList)
 {
     std::vector<Character> characters;
-    const Json list = Json::parse(pageList, nullptr, false);
-    if (list.is_array()) {
-        for (const Json& entry : list) {
-            if (!entry.is_object()) {
+    rapidjson::Document list;
+    list.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(pageList.data(),
+                                                                                       pageList.size());
+    if (!list.HasParseError() && list.IsArray()) {
+        for (const rapidjson::Value& entry : list.GetArray()) {
+            if (!entry.IsObject()) {
                 continue;
             }
             Character character{textOf(entry, "name"), textOf(entry, "circle"), textOf(entry, "casts"), {}};
-            if (const auto spellUp = entry.find("spellUp"); spellUp != entry.end() && spellUp->is_array()) {
-                for (const Json& index : *spellUp) {
-                    if (index.is_number_integer()) {
-                        character.spellUp.push_back(index.get<int>());
+            if (const auto spellUp = entry.FindMember("spellUp");
+                spellUp != entry.MemberEnd() && spellUp->value.IsArray()) {
+                for (const rapidjson::Value& index : spellUp->value.GetArray()) {
+                    if (index.IsInt()) {
+                        character.spellUp.push_back(index.GetInt());
                     }
                 }
             }
@@ -145,29 +172,38 @@ std::string pageSpellUp(std::string_view indices, std::string_view circleText, s
         at = comma + 1;
     }
     const SpellUpRound round = computeSpellUp(chosen, circleText, castsText, separator);
-    Json spells = Json::array();
+    rapidjson::StringBuffer buffer;
+    Writer json(buffer);
+    json.StartObject();
+    member(json, "sentence", words::spellUpSentence(character, round, translate));
+    member(json, "manaInAll", round.manaInAll);
+    text(json, "spells");
+    json.StartArray();
     for (const SpellUpSpell& spell : round.spells) {
         const std::string_view description = spellRule(spell.index).description;
-        Json row{{"index", spell.index},
-                 {"description", spell.shown ? spell.shown->description : description}};
+        json.StartObject();
+        text(json, "index");
+        json.Int(spell.index);
+        member(json, "description", spell.shown ? std::string_view(spell.shown->description) : description);
         if (spell.shown) {
-            row["mana"] = shownValue(spell.shown->mana, translate);
-            row["length"] = shownValue(spell.shown->length, translate);
-            row["castsPer4Hours"] = shownValue(spell.shown->castsPer4Hours, translate);
+            member(json, "mana", shownValue(spell.shown->mana, translate));
+            member(json, "length", shownValue(spell.shown->length, translate));
+            member(json, "castsPer4Hours", shownValue(spell.shown->castsPer4Hours, translate));
         }
         if (spell.failure) {
-            row["failure"] = words::failureWording(*spell.failure, description, translate).text;
+            member(json, "failure", words::failureWording(*spell.failure, description, translate).text);
         }
-        spells.push_back(std::move(row));
+        json.EndObject();
     }
-    Json endOrder = Json::array();
+    json.EndArray();
+    text(json, "endOrder");
+    json.StartArray();
     for (const std::size_t position : round.endOrder) {
-        endOrder.push_back(round.spells[position].index);
+        json.Int(round.spells[position].index);
     }
-    return dumped(Json{{"sentence", words::spellUpSentence(character, round, translate)},
-                       {"manaInAll", round.manaInAll},
-                       {"spells", std::move(spells)},
-                       {"endOrder", std::move(endOrder)}});
+    json.EndArray();
+    json.EndObject();
+    return {buffer.GetString(), buffer.GetSize()};
 }
 
 }  // namespace velmora::web
