@@ -222,7 +222,9 @@ fi
 wait_until 10 "a notification '$recast' sent" sent_summary "$recast"
 hears_now "$notification_word $recast" 5
 wait_until 10 "a notification '$ended' sent" sent_summary "$ended"
-hears_now "$notification_word $ended" 5
+# The end comes while the recast's notification is still on screen: it takes that
+# notification's place, which Orca does not read again, so Velmora says it.
+hears_now "$ended." 5
 speech_settles
 # The game client kept the focus throughout: the alerts took nothing from it.
 focus_stayed_in_game
@@ -246,19 +248,22 @@ awk -v t="$tracked" -v r="$recast_at" -v e="$ended_at" 'BEGIN {
 # its log has the entry saved right after the notification was spoken, before
 # anything else is.
 kept_in_history() {
-  awk -v want="$notification_word $1" '
+  awk -v want="$1" '
     index($0, " - SPEECH OUTPUT: ") { spoken = index($0, "OUTPUT: '\''" want "'\''") || index($0, "OUTPUT: '\''" want " '\''"); next }
     spoken && /saveMessage \(queue length: [0-9]+\)/ { found = 1 }
     END { exit !found }' "$speech_log"
 }
-for sentence in "$recast" "$ended"; do
-  kept_in_history "$sentence" || fail "Orca did not keep '$sentence' in its notification history"
-  # Once, though the server shows it until it is closed; and Velmora's own
-  # announcement does not say it again while the game client has the focus.
-  said_once "$notification_word $sentence"
-  ! heard_since "$mark" | grep -qE -- "$(from_velmora "$sentence")" ||
-    { said >&2; fail "Orca heard '$sentence' from Velmora too, while the game client had the focus"; }
-done
+# The recast in the server's voice alone, once, though the server shows it for a
+# while; Velmora's own announcement does not say it again.
+kept_in_history "$notification_word $recast" || fail "Orca did not keep '$recast' in its notification history"
+said_once "$notification_word $recast"
+! heard_since "$mark" | grep -qE -- "$(from_velmora "$recast")" ||
+  { said >&2; fail "Orca heard '$recast' from Velmora too, while the game client had the focus"; }
+# The end in Velmora's voice alone, once, and kept in Orca's list with its text.
+kept_in_history "$ended." || fail "Orca did not keep '$ended' in its notification history"
+said_once "$ended."
+! heard_since "$mark" | grep -qF -- "$notification_word $ended" ||
+  { said >&2; fail "Orca heard '$ended' from the server too"; }
 note "Orca said:"
 said
 
