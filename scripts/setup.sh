@@ -32,7 +32,7 @@ packages=(
   # its clock moved on by libfaketime to see day-long delays end
   tintin++ faketime
   # the characters file's JSON, read and written by the core in every front end
-  rapidjson-dev nlohmann-json3-dev
+  rapidjson-dev
   # the core on libc++ (clang), and the page: Emscripten with Node.js's acorn, the
   # number conversions libc++ lacks, and the browser engines driven by Selenium and
   # WebDriver: Chromium, Firefox ESR and WebKitGTK (MiniBrowser)
