@@ -39,6 +39,9 @@ exec "${namespace[@]}" bash -euo pipefail -c '
   mkdir -p -m 700 "$work/read-only/velmora" "$work/read-only/state"
   echo "kept" > "$work/read-only/velmora/timers.json"
   chmod 600 "$work/read-only/velmora/timers.json"
-  mount -o remount,ro "$work/read-only"
+  # Read-only through a bind mount of it: a user namespace may not remount the
+  # tmpfs itself read-only, but may its bind mount, and a write there fails alike.
+  mount --bind "$work/read-only" "$work/read-only"
+  mount -o remount,bind,ro "$work/read-only"
   VELMORA_TEST_FULL_DISK=$work/full VELMORA_TEST_READ_ONLY=$work/read-only "$test" fullDisk readOnlyDisk
 ' bash "$work" "$test"
