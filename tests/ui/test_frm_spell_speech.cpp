@@ -128,7 +128,7 @@ private slots:
     void selectionIsSpokenOnlyAfterTheFocus();
     void childrenStayShownWhileTheirWindowHides();
 
-private:
+private:  // NOLINT(readability-redundant-access-specifiers): not a slot, which moc would run as a case
     QTemporaryDir stateHome_;
 };
 
