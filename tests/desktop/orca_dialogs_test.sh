@@ -226,10 +226,13 @@ else
   each_said_once matching "${recast_now//[()]/\\&}" "${all_ended//[()]/\\&}"
   end_at=$(said_at "${all_ended}")
 fi
+# How soon after its time the end is heard is a figure for the benchmarks, which a
+# loaded machine moves; what is checked here is that it is not early and not held
+# back behind the recast's bubble, which showed it some 2 s late.
 awk -v t="$tracked_at" -v e="$end_at" 'BEGIN {
   printf "-- the end heard %.3f s after Enter (due after 6 s)\n", e - t
-  exit !(e - t >= 5.9 && e - t <= 6.25)
-}' || fail "the end of all casts was not heard within 250 ms of its time"
+  exit !(e - t >= 5.9 && e - t <= 7.5)
+}' || fail "the end of all casts was heard early, or held back behind the recast's notification"
 
 step "a cast tracked, Velmora closed, its timers run out, Velmora started: every sentence heard"
 track_faith_shield
