@@ -34,17 +34,6 @@ constexpr Text kSentence = disambiguated("ResultSentence", "%1: %2, %3, %4, %5",
                                          "spoken after a choice: the spell, then its mana, length, "
                                          "casts per 4 hours and total time");
 
-// The texts come from the core and the catalogue, which write ASCII only.
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::string phrase(const ResultWording& wording, std::string_view value, const Translate& translate)
 {
     const std::string_view shown = trimmed(value);

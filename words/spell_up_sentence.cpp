@@ -31,23 +31,11 @@ constexpr Text kEndsIn = translatable("SpellUpSentence", "%1 in %2");
 //: Between two spells of the order of ends.
 constexpr Text kEndsBetween = translatable("SpellUpSentence", ", ");
 
-std::string_view trimmed(std::string_view text);
-
 // A computed spell's length as shown, in minutes: "19 minutes".
 std::string lengthInMinutes(const SpellUpSpell& spell, const Translate& translate)
 {
     const std::string_view length = trimmed(spell.shown->length);
     return withArguments(translate(length == "1" ? kMinute : kMinutes, -1), {length});
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace

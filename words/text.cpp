@@ -26,6 +26,16 @@ std::string withArguments(std::string_view pattern, std::initializer_list<std::s
     return result;
 }
 
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::string withCount(std::string_view pattern, int n)
 {
     const std::string count = std::to_string(n);

@@ -59,6 +59,10 @@ using Translate = std::function<std::string(const Text& text, int n)>;
 [[nodiscard]] std::string withArguments(std::string_view pattern,
                                         std::initializer_list<std::string_view> arguments);
 
+// `text` without blanks at either end. The core and the catalogue write ASCII only,
+// so the ASCII blanks are all there are: "(104) Disease Resist " loses its last.
+[[nodiscard]] std::string_view trimmed(std::string_view text);
+
 // `pattern` with every "%n" replaced by n in decimal digits.
 [[nodiscard]] std::string withCount(std::string_view pattern, int n);
 
