@@ -368,6 +368,11 @@ def main():
         # POSIX thing.
         cases = [case for case in cases if not case[2].startswith("LC_NUMERIC=")]
     for name, arguments, locale, out, err, status in cases:
+        # Wine decodes a Unix command line by the locale's character set, which the
+        # C locale has as ASCII: text beyond it reaches Windows as typed only under
+        # UTF-8, as a Windows user's command line always does.
+        if emulated and locale == "C" and any(not a.isascii() for a in arguments):
+            locale = "C.UTF-8"
         got = run(command, arguments, locale)
         if got != (out, err, status):
             failed += 1
