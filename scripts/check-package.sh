@@ -196,7 +196,10 @@ step "hardening-check"
 #   __builtin_memmove, and the compiler clears a value-initialised object with
 #   __builtin_memset, which no wrapper sees either (the size is the object's own), so
 #   hardening-check may find only plain memcpy, memmove and memset and say "no".
-#   Those three are accepted; any other unprotected function fails the check.
+#   The same holds for read, recv and poll on a buffer of a size the compiler knows
+#   (a fixed block, one pollfd): glibc's wrapper proves the size at compile time and
+#   then calls the plain function, which hardening-check counts as unprotected.
+#   Those six are accepted; any other unprotected function fails the check.
 mapfile -t programs < <(find "$unpacked/usr/bin" -type f -perm -u+x | sort)
 [ ${#programs[@]} -gt 0 ] || fail "no programs in the package"
 fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]' <<<"$cxxflags" | head -n 1)
@@ -216,11 +219,11 @@ hardening-check --nocfprotection --nofortify "${programs[@]}" >/dev/null ||
 for program in "${programs[@]}"; do
   report=$(hardening-check --verbose "$program" || true)
   if grep -q 'Fortify Source functions: no' <<<"$report"; then
-    others=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vx -e memcpy -e memmove -e memset || true)
+    others=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vx -e memcpy -e memmove -e memset -e read -e recv -e poll || true)
     [ -z "$others" ] || fail "$program calls unfortified $others"
   fi
 done
-echo "hardening-check: PIE, stack protector, RELRO and BIND_NOW on every program; $fortify on every compile, unprotected only memcpy, memmove and memset; control flow integrity left out"
+echo "hardening-check: PIE, stack protector, RELRO and BIND_NOW on every program; $fortify on every compile, unprotected only memcpy, memmove, memset, read, recv and poll; control flow integrity left out"
 
 step "lintian --pedantic"
 # Every tag fails the check, down to the pedantic ones and the notes; the package's

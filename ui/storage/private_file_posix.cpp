@@ -2,6 +2,7 @@
 // link, and everything else happens relative to that open folder, so that a link
 // swapped in for the folder or the file while Velmora runs is never followed.
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -163,11 +164,13 @@ FileContents PrivateFile::read() const
         contents.problem = FileProblem::TooLarge;
         return contents;
     }
-    // One byte more than allowed tells a file that grew since fstat.
-    QByteArray bytes(static_cast<qsizetype>(largest_) + 1, Qt::Uninitialized);
-    qsizetype have = 0;
-    while (have < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+    // Read a block at a time into a buffer of a size the compiler knows, so that
+    // the fortified read checks it. One byte more than allowed tells a file that
+    // grew since fstat.
+    QByteArray bytes;
+    std::array<char, 16384> block{};
+    while (bytes.size() <= largest_) {
+        const ssize_t got = ::read(file.get(), block.data(), block.size());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -178,13 +181,12 @@ FileContents PrivateFile::read() const
         if (got == 0) {
             break;
         }
-        have += got;
+        bytes.append(block.data(), static_cast<qsizetype>(got));
     }
-    if (have > largest_) {
+    if (bytes.size() > largest_) {
         contents.problem = FileProblem::TooLarge;
         return contents;
     }
-    bytes.truncate(have);
     contents.bytes = std::move(bytes);
     return contents;
 }
