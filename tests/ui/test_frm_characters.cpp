@@ -4,6 +4,7 @@
 // said by Ctrl+Shift+P exactly as the shared wording and velmora-calc say it. A user
 // who makes no character finds nothing written.
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -132,6 +133,8 @@ void TestFrmCharacters::madeKeptFoundAgainAndGivenASpellUpByKeys()
     QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_S);
+    // Filled anew at this second opening, the menu keeps nothing of the first.
+    QCOMPARE(menu->findChildren<QActionGroup*>().size(), 1);
     frmSpellUp* spellUp = nullptr;
     QTRY_VERIFY((spellUp = window.findChild<frmSpellUp*>()) != nullptr && spellUp->isVisible());
     auto* tree = child<QTreeWidget>(spellUp, "treSpells");

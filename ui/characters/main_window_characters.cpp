@@ -25,6 +25,9 @@ MainWindowCharacters::MainWindowCharacters(QMainWindow* window, Announcer* annou
       //: The menu of the player's characters. The ampersand marks the access key (Alt
       //: with the next letter); it must differ from the Spells and About menus'.
       mnuCharacter_(new QMenu(tr("&Character"), window)),
+      // One group for the menu's life: clear() deletes the character items, which
+      // leave it then, while a group made at each opening would stay behind.
+      characterGroup_(new QActionGroup(mnuCharacter_)),
       //: On Ctrl+Shift+P: say the chosen character's spell-up.
       actSayRound_(new QAction(tr("Say the spell-up"), window)),
       //: On Ctrl+Shift+R: start timers for every spell of the chosen character's spell-up.
@@ -81,7 +84,6 @@ void MainWindowCharacters::fillMenu()
     const auto& characters = book_.characters();
     if (!characters.empty()) {
         mnuCharacter_->addSeparator();
-        auto* group = new QActionGroup(mnuCharacter_);
         for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
             // A name is the player's own text: an ampersand in it is no access key.
             QString name = fromUtf8(characters[static_cast<std::size_t>(i)].name);
@@ -89,7 +91,7 @@ void MainWindowCharacters::fillMenu()
             item->setObjectName(QStringLiteral("mnuCharacter%1").arg(i));
             item->setCheckable(true);
             item->setChecked(i == book_.current());
-            group->addAction(item);
+            characterGroup_->addAction(item);
             QObject::connect(item, &QAction::triggered, window_, [this, i] { choose(i); });
         }
     }

@@ -18,6 +18,7 @@
 #include "ui/characters/character_book.h"
 
 class QAction;
+class QActionGroup;
 class QDialog;
 class QMainWindow;
 class QMenu;
@@ -74,6 +75,7 @@ private:
     CharacterBook book_;
     bool loaded_ = false;
     QMenu* mnuCharacter_;
+    QActionGroup* characterGroup_;
     QAction* actSayRound_;
     QAction* actTrackRound_;
 };
