@@ -164,11 +164,38 @@ def menubar_html(menu, english):
     return "\n".join(lines)
 
 
+# The page's script is written in parts, each a file of what it holds, which share
+# one function's scope as the parts of one file would: they are joined in the order
+# given, inside that function, so that the page still loads one script. A part's
+# opening comment, which says what its file holds, is left out.
+SCRIPT_HEAD = """// The page's script: it maps the reader's events onto the core, which runs as
+// WebAssembly (velmora-core.js). It computes nothing itself: every text it shows
+// after a choice is the core's, worded by the same code as the window's.
+'use strict';
+
+(function () {
+"""
+SCRIPT_TAIL = "})();\n"
+
+
+def script_of(parts):
+    joined = []
+    for part in parts:
+        with open(part, encoding="utf-8") as f:
+            lines = f.read().rstrip().split("\n")
+        while lines and lines[0].startswith("//"):
+            lines.pop(0)
+        joined.append("\n".join(lines).strip("\n") + "\n")
+    return SCRIPT_HEAD + "\n".join(joined) + SCRIPT_TAIL
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for option in ["template", "css", "script", "core-js", "core-wasm", "menu", "translations",
+    for option in ["template", "css", "core-js", "core-wasm", "menu", "translations",
                    "resources", "title", "version", "out"]:
         parser.add_argument("--" + option, required=True)
+    # The script's parts, in the order they are joined (web/CMakeLists.txt lists them).
+    parser.add_argument("--script", required=True, action="append")
     args = parser.parse_args()
 
     english, translations = load_texts(args.translations)
@@ -215,8 +242,7 @@ def main():
     # a request less before the page is ready for input.
     with open(args.core_js, encoding="utf-8") as f:
         script = f.read().rstrip() + "\n"
-    with open(args.script, encoding="utf-8") as f:
-        script += f.read()
+    script += script_of(args.script)
     for placeholder, value in replacements.items():
         page = page.replace(placeholder, value)
     left = page.replace("@2x", "").replace("@script@", "").replace("@cache@", "")
@@ -251,7 +277,7 @@ def main():
     # The page is cached as "./" alone: it is the same file as index.html, which the
     # worker answers from that entry, so the browser fetches it once.
     cached = ["./"] + sorted(urls.get(name, name) for name in files if name != "index.html")
-    with open(os.path.join(os.path.dirname(args.script), "service-worker.js.in"), encoding="utf-8") as f:
+    with open(os.path.join(os.path.dirname(args.template), "service-worker.js.in"), encoding="utf-8") as f:
         worker = f.read()
     worker = worker.replace("@cache@", cache)
     worker = worker.replace("@files@", json.dumps(cached))

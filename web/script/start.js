@@ -1,0 +1,29 @@
+// A part of the page's script (see build_site.py, which joins the parts).
+// The start: the page's language before the first paint, the characters once the
+// core is ready, and the service worker.
+
+// The page is written in English; another language replaces its texts before the
+// first paint.
+if (language !== 'en') applyLanguage();
+fitLayout();
+txtCircle.focus();
+core.then((ready) => {
+  loadCharacters(ready);
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('velmora-ready');
+}, showBroken);
+
+// The service worker is registered once the page has loaded, so that the files it
+// caches are in the browser's HTTP cache already and are not downloaded again.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // The core the page has downloaded goes into the worker's cache first, which
+  // then takes only what it does not hold (an engine without an HTTP cache for
+  // the worker would download it again).
+  const handOver = window.velmoraCoreResponse && 'caches' in window
+    ? caches.open(window.velmoraCache).then((cache) => cache.put(window.velmoraCore, window.velmoraCoreResponse))
+    : Promise.resolve();
+  const register = () => handOver.catch(() => {}).then(() => navigator.serviceWorker.register('service-worker.js'))
+    .catch(() => {}); // without it the page works, only not offline
+  if (document.readyState === 'complete') register();
+  else window.addEventListener('load', register);
+}
