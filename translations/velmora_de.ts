@@ -659,50 +659,18 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
         <translation>%1, der Timer für das Ende aller Zauber</translation>
     </message>
     <message>
-        <source>%1 is a link or no folder, so it is not used</source>
-        <extracomment>Why the timers cannot be kept, each of these the %1 of the two sentences below; here %1 is a folder or a file.</extracomment>
-        <translation>%1 ist eine Verknüpfung oder kein Ordner und wird daher nicht benutzt</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user, so it is not used</source>
-        <translation>der Ordner %1 gehört einem anderen Benutzer und wird daher nicht benutzt</translation>
-    </message>
-    <message>
-        <source>others may write in the folder %1, so it is not used</source>
-        <translation>andere dürfen in den Ordner %1 schreiben, daher wird er nicht benutzt</translation>
-    </message>
-    <message>
-        <source>the folder %1 or a folder above it cannot be written</source>
-        <translation>in den Ordner %1 oder einen Ordner darüber kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 is a link, a folder or something else that is not a plain file</source>
-        <translation>%1 ist eine Verknüpfung, ein Ordner oder etwas anderes als eine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>%1 kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>%1 is too large to hold timers</source>
+        <extracomment>Why the timers cannot be kept, the %1 of the two sentences below; here %1 is the file.</extracomment>
         <translation>%1 ist zu groß für eine Datei mit Timern</translation>
     </message>
     <message>
-        <source>the disk that holds %1 is full</source>
-        <translation>der Datenträger mit %1 ist voll</translation>
-    </message>
-    <message>
-        <source>the disk that holds %1 reported an error</source>
-        <translation>der Datenträger mit %1 hat einen Fehler gemeldet</translation>
-    </message>
-    <message>
         <source>The timers could not be saved: %1. They run on while Velmora is open, and saving is tried again at each change.</source>
-        <extracomment>%1 is why, one of the reasons above.</extracomment>
+        <extracomment>%1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.</extracomment>
         <translation>Die Timer konnten nicht gespeichert werden: %1. Sie laufen weiter, solange Velmora geöffnet ist, und bei jeder Änderung wird erneut gespeichert.</translation>
     </message>
     <message>
         <source>The timers cannot be kept for the next start: %1.</source>
-        <extracomment>At start; %1 is why, one of the reasons above.</extracomment>
+        <extracomment>At start; %1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.</extracomment>
         <translation>Die Timer können nicht für den nächsten Start aufbewahrt werden: %1.</translation>
     </message>
     <message>
@@ -714,45 +682,13 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
 <context>
     <name>velmora::ui::CharacterBook</name>
     <message>
-        <source>%1 is a link or no folder, so it is not used</source>
-        <extracomment>Why the characters file cannot be used; %1 is a folder or a file.</extracomment>
-        <translation>%1 ist eine Verknüpfung oder kein Ordner und wird daher nicht verwendet</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user, so it is not used</source>
-        <translation>der Ordner %1 gehört einem anderen Benutzer und wird daher nicht verwendet</translation>
-    </message>
-    <message>
-        <source>others may write in the folder %1, so it is not used</source>
-        <translation>andere dürfen in den Ordner %1 schreiben, daher wird er nicht verwendet</translation>
-    </message>
-    <message>
-        <source>the folder %1 or a folder above it cannot be written</source>
-        <translation>in den Ordner %1 oder einen Ordner darüber kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 is a link, a folder or something else that is not a plain file</source>
-        <translation>%1 ist eine Verknüpfung, ein Ordner oder etwas anderes als eine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>%1 kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>%1 is too large to hold characters</source>
+        <extracomment>Why the characters file cannot be used; %1 is the file.</extracomment>
         <translation>%1 ist zu groß für eine Figurendatei</translation>
     </message>
     <message>
-        <source>the disk that holds %1 is full</source>
-        <translation>der Datenträger mit %1 ist voll</translation>
-    </message>
-    <message>
-        <source>the disk that holds %1 reported an error</source>
-        <translation>der Datenträger mit %1 hat einen Fehler gemeldet</translation>
-    </message>
-    <message>
         <source>The characters cannot be read: %1. Characters made now are not kept.</source>
-        <extracomment>At the first use of the Character menu; %1 is why, one of the reasons above.</extracomment>
+        <extracomment>At the first use of the Character menu; %1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.</extracomment>
         <translation>Die Figuren können nicht gelesen werden: %1. Jetzt angelegte Figuren werden nicht gespeichert.</translation>
     </message>
     <message>
@@ -800,8 +736,44 @@ A running timer for the end of all casts: its name (%1), the time left (%2).</ex
     </message>
     <message>
         <source>The characters could not be saved: %1. They are kept while Velmora is open, and saving is tried again at each change.</source>
-        <extracomment>%1 is why, one of the reasons above.</extracomment>
+        <extracomment>%1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.</extracomment>
         <translation>Die Figuren konnten nicht gespeichert werden: %1. Sie bleiben erhalten, solange Velmora geöffnet ist, und bei jeder Änderung wird erneut gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::FileProblemWords</name>
+    <message>
+        <source>%1 is a link or no folder, so it is not used</source>
+        <extracomment>Why a file of Velmora&apos;s (the timers&apos; or the characters&apos;) cannot be used, the %1 of a sentence such as &quot;The timers could not be saved: %1.&quot;; here %1 is a folder or a file.</extracomment>
+        <translation>%1 ist eine Verknüpfung oder kein Ordner und wird daher nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user, so it is not used</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer und wird daher nicht verwendet</translation>
+    </message>
+    <message>
+        <source>others may write in the folder %1, so it is not used</source>
+        <translation>andere dürfen in den Ordner %1 schreiben, daher wird er nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the folder %1 or a folder above it cannot be written</source>
+        <translation>in den Ordner %1 oder einen Ordner darüber kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is a link, a folder or something else that is not a plain file</source>
+        <translation>%1 ist eine Verknüpfung, ein Ordner oder etwas anderes als eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 is full</source>
+        <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 reported an error</source>
+        <translation>der Datenträger mit %1 hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>

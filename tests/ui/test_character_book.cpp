@@ -99,6 +99,7 @@ void TestCharacterBook::hostileFiles_data()
     QTest::newRow("a FIFO at the file -> said, no hang")           << "fifo"      << "not a plain file"           << true;
     QTest::newRow("velmora/ writable by all -> not used")          << "open"      << "others may write"           << true;
     QTest::newRow("velmora/ a link -> not used")                   << "linkdir"   << "is a link or no folder"     << true;
+    QTest::newRow("too large -> said, never written over")         << "large"     << "too large to hold characters" << true;
     // clang-format on
 }
 
@@ -128,6 +129,8 @@ void TestCharacterBook::hostileFiles()
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("fifo")) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("large")) {
+        write(path, QByteArray(static_cast<qsizetype>(velmora::kLargestCharacterFile) + 1, ' '));
     } else if (kind == QLatin1String("open")) {
         write(path, kAnn);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);

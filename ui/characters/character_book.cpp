@@ -7,32 +7,15 @@
 #include <QStandardPaths>
 
 #include "ui/language/text_conversion.h"
+#include "ui/storage/file_problem_words.h"
 
 namespace velmora::ui {
 
 QString CharacterBook::why(FileProblem problem) const
 {
-    const QString shownFolder = QDir::toNativeSeparators(file_.folder());
-    const QString shownPath = QDir::toNativeSeparators(file_.path());
-    switch (problem) {
-    case FileProblem::None: return {};
-    //: Why the characters file cannot be used; %1 is a folder or a file.
-    case FileProblem::FolderNotAFolder:
-        return tr("%1 is a link or no folder, so it is not used").arg(shownFolder);
-    case FileProblem::FolderNotOwned:
-        return tr("the folder %1 belongs to another user, so it is not used").arg(shownFolder);
-    case FileProblem::FolderOpenToOthers:
-        return tr("others may write in the folder %1, so it is not used").arg(shownFolder);
-    case FileProblem::ReadOnly:
-        return tr("the folder %1 or a folder above it cannot be written").arg(shownFolder);
-    case FileProblem::NotAPlainFile:
-        return tr("%1 is a link, a folder or something else that is not a plain file").arg(shownPath);
-    case FileProblem::Unreadable: return tr("%1 cannot be read").arg(shownPath);
-    case FileProblem::TooLarge: return tr("%1 is too large to hold characters").arg(shownPath);
-    case FileProblem::NoSpace: return tr("the disk that holds %1 is full").arg(shownFolder);
-    case FileProblem::WriteError: return tr("the disk that holds %1 reported an error").arg(shownFolder);
-    }
-    return {};
+    //: Why the characters file cannot be used; %1 is the file.
+    return FileProblemWords::reason(problem, file_.folder(), file_.path(),
+                                    tr("%1 is too large to hold characters"));
 }
 
 CharacterBook::CharacterBook(const QString& folder)
@@ -50,7 +33,8 @@ QString CharacterBook::load()
     const FileContents contents = file_.read();
     if (contents.problem != FileProblem::None) {
         keepOff_ = why(contents.problem);
-        //: At the first use of the Character menu; %1 is why, one of the reasons above.
+        //: At the first use of the Character menu; %1 is why, too large, or one of the
+        //: reasons of velmora::ui::FileProblemWords.
         return tr("The characters cannot be read: %1. Characters made now are not kept.").arg(keepOff_);
     }
     const QByteArray& bytes = contents.bytes;
@@ -177,7 +161,7 @@ QString CharacterBook::save()
     if (problem == FileProblem::None) {
         return {};
     }
-    //: %1 is why, one of the reasons above.
+    //: %1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.
     return tr("The characters could not be saved: %1. They are kept while Velmora is open, and saving is "
               "tried "
               "again at each change.")

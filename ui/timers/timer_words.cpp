@@ -1,10 +1,10 @@
 #include "ui/timers/timer_words.h"
 
-#include <QDir>
 #include <QStringList>
 
 #include "core/catalogue.h"
 #include "ui/language/text_conversion.h"
+#include "ui/storage/file_problem_words.h"
 
 namespace velmora::ui {
 namespace {
@@ -143,42 +143,19 @@ QString TimerWords::timeLeft(const TimerList& timers, TimerTime now)
 
 QString TimerWords::notKept(FileProblem problem, const QString& folder, const QString& path, bool saving)
 {
-    const QString shownFolder = QDir::toNativeSeparators(folder);
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QString why;
-    switch (problem) {
-    case FileProblem::None: return {};
-    //: Why the timers cannot be kept, each of these the %1 of the two sentences
-    //: below; here %1 is a folder or a file.
-    case FileProblem::FolderNotAFolder:
-        why = tr("%1 is a link or no folder, so it is not used").arg(shownFolder);
-        break;
-    case FileProblem::FolderNotOwned:
-        why = tr("the folder %1 belongs to another user, so it is not used").arg(shownFolder);
-        break;
-    case FileProblem::FolderOpenToOthers:
-        why = tr("others may write in the folder %1, so it is not used").arg(shownFolder);
-        break;
-    case FileProblem::ReadOnly:
-        why = tr("the folder %1 or a folder above it cannot be written").arg(shownFolder);
-        break;
-    case FileProblem::NotAPlainFile:
-        why = tr("%1 is a link, a folder or something else that is not a plain file").arg(shownPath);
-        break;
-    case FileProblem::Unreadable: why = tr("%1 cannot be read").arg(shownPath); break;
-    case FileProblem::TooLarge: why = tr("%1 is too large to hold timers").arg(shownPath); break;
-    case FileProblem::NoSpace: why = tr("the disk that holds %1 is full").arg(shownFolder); break;
-    case FileProblem::WriteError:
-        why = tr("the disk that holds %1 reported an error").arg(shownFolder);
-        break;
+    if (problem == FileProblem::None) {
+        return {};
     }
+    //: Why the timers cannot be kept, the %1 of the two sentences below; here %1 is
+    //: the file.
+    const QString why = FileProblemWords::reason(problem, folder, path, tr("%1 is too large to hold timers"));
     if (saving) {
-        //: %1 is why, one of the reasons above.
+        //: %1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.
         return tr("The timers could not be saved: %1. They run on while Velmora is open, and saving is tried "
                   "again at each change.")
             .arg(why);
     }
-    //: At start; %1 is why, one of the reasons above.
+    //: At start; %1 is why, too large, or one of the reasons of velmora::ui::FileProblemWords.
     return tr("The timers cannot be kept for the next start: %1.").arg(why);
 }
 
