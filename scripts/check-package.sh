@@ -74,7 +74,7 @@ expected=(
 )
 # The page's static site (web/build_site.py writes it).
 for f in index.html velmora.css velmora-core.wasm manifest.webmanifest service-worker.js \
-    about.png about@2x.png icons/velmora-32.png icons/velmora-256.png icons/velmora.svg; do
+    about.svg icons/velmora-32.png icons/velmora-256.png icons/velmora.svg; do
   expected+=("share/velmora/web/$f")
 done
 for size in 16 32 48 64 128 256; do

@@ -70,13 +70,18 @@ CHARACTER_ITEMS = [("mnuRename", "character.rename"), ("mnuForget", "character.f
                    ("mnuSpellUp", "character.spellUp"), ("mnuSayRound", "character.say"),
                    ("mnuSaveFile", "character.save"), ("mnuOpenFile", "character.open")]
 
-# The icons the manifest names, from resources/icons.
+# The icons the manifest names, from resources/icons, and whether the page shows
+# it as its own icon in a tab. One that only installing the page uses (a home
+# screen's) is left to the browser to download when it installs: the service
+# worker does not cache it on every first visit.
 ICONS = [
-    ("hicolor/256x256/apps/velmora.png", "icons/velmora-256.png", "256x256", "image/png"),
-    ("hicolor/scalable/apps/velmora.svg", "icons/velmora.svg", "any", "image/svg+xml"),
-    ("velmora-32.png", "icons/velmora-32.png", "32x32", "image/png"),
+    ("hicolor/256x256/apps/velmora.png", "icons/velmora-256.png", "256x256", "image/png", False),
+    ("hicolor/scalable/apps/velmora.svg", "icons/velmora.svg", "any", "image/svg+xml", True),
+    ("velmora-32.png", "icons/velmora-32.png", "32x32", "image/png", True),
 ]
-PICTURES = ["about.png", "about@2x.png"]
+# The About picture as its drawing, sharp at every pixel density and a fraction of
+# the rendered pictures' weight.
+PICTURES = ["about.svg"]
 
 
 def fail(message):
@@ -214,7 +219,7 @@ def main():
     for source, name in [(args.css, "velmora.css"), (args.core_wasm, "velmora-core.wasm")]:
         with open(source, "rb") as f:
             files[name] = f.read()
-    for source, name, _, _ in ICONS:
+    for source, name, _, _, _ in ICONS:
         with open(os.path.join(args.resources, "icons", source), "rb") as f:
             files[name] = f.read()
     for name in PICTURES:
@@ -245,7 +250,7 @@ def main():
     script += script_of(args.script)
     for placeholder, value in replacements.items():
         page = page.replace(placeholder, value)
-    left = page.replace("@2x", "").replace("@script@", "").replace("@cache@", "")
+    left = page.replace("@script@", "").replace("@cache@", "")
     if "@" in left:
         fail(f"a placeholder is left in the page: {left[left.index('@'):][:40]!r}")
     page = page.replace("@script@", script.replace("</script", "<\\/script"))
@@ -261,7 +266,7 @@ def main():
         "background_color": "#ffffff",
         "theme_color": "#2b4a6f",
         "icons": [{"src": urls[name], "sizes": sizes, "type": kind, "purpose": "any"}
-                  for _, name, sizes, kind in ICONS],
+                  for _, name, sizes, kind, _ in ICONS],
     }
     files["manifest.webmanifest"] = (json.dumps(manifest, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
 
@@ -276,7 +281,9 @@ def main():
     files["index.html"] = page.replace("@cache@", cache).encode("utf-8")
     # The page is cached as "./" alone: it is the same file as index.html, which the
     # worker answers from that entry, so the browser fetches it once.
-    cached = ["./"] + sorted(urls.get(name, name) for name in files if name != "index.html")
+    install_only = {name for _, name, _, _, shown in ICONS if not shown}
+    cached = ["./"] + sorted(urls.get(name, name) for name in files
+                             if name != "index.html" and name not in install_only)
     with open(os.path.join(os.path.dirname(args.template), "service-worker.js.in"), encoding="utf-8") as f:
         worker = f.read()
     worker = worker.replace("@cache@", cache)

@@ -709,9 +709,11 @@ def test_install_offline(args):
             "const done = arguments[0]; caches.keys().then((names) => caches.open(names[0]))"
             ".then((c) => c.keys()).then((rs) => done(rs.map((r) => new URL(r.url).pathname.slice(1))))")
         # The browser keeps the worker's own script with its registration, and the
-        # page is cached once, as "./", which also answers for index.html.
+        # page is cached once, as "./", which also answers for index.html. The home
+        # screen's icon is downloaded by the browser when it installs the page.
         files.remove("service-worker.js")
         files.remove("index.html")
+        files.remove("icons/velmora-256.png")
         check(sorted(cached) == sorted(files + [""]), f"every file cached: {sorted(cached)} {files}")
         driver.get(site.url + "index.html")
         wait_ready(driver)
