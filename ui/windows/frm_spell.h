@@ -11,7 +11,8 @@
 // the texts of its fields. What a choice does, and what the last one said, is its
 // SpellChoice (ui/speech/); its keys for the timers are MainWindowTimers
 // (ui/timers/), its Character menu MainWindowCharacters (ui/characters/). The
-// controls are laid out in frm_spell_controls.cpp.
+// controls are laid out in frm_spell_controls.cpp; the keys outside the menus
+// (repeat and copy the last result, F10) are in frm_spell_keys.cpp.
 //
 // A choice that cannot be computed changes no field: a message box says what is
 // wrong and where, and when it closes the focus goes to the field to fix, with its
