@@ -114,15 +114,6 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 }  // namespace
 
-PrivateFile::PrivateFile(QString folder, QString name, qint64 largest)
-    : folder_(std::move(folder)), name_(std::move(name)), largest_(largest)
-{}
-
-QString PrivateFile::path() const
-{
-    return folder_ + QLatin1Char('/') + name_;
-}
-
 FileContents PrivateFile::read() const
 {
     FileContents contents;

@@ -3,8 +3,6 @@
 // local data folder is private by the system's own rights, so its owner is not
 // checked here; a link in the file's place is still refused.
 
-#include <utility>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,15 +34,6 @@ FileProblem folderProblem(const QString& folder)
 }
 
 }  // namespace
-
-PrivateFile::PrivateFile(QString folder, QString name, qint64 largest)
-    : folder_(std::move(folder)), name_(std::move(name)), largest_(largest)
-{}
-
-QString PrivateFile::path() const
-{
-    return folder_ + QLatin1Char('/') + name_;
-}
 
 FileContents PrivateFile::read() const
 {
