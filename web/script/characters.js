@@ -19,7 +19,7 @@ function showMessage(text) {
   byId('msgFailureText').textContent = text;
   byId('msgFailureInformative').textContent = '';
   fieldToFix = null;
-  failure.showModal();
+  showDialog(failure);
   byId('msgFailureOK').focus();
 }
 function storeCharacters() {
@@ -146,7 +146,7 @@ function askName(renaming) {
   byId('dlgCharacterNameTitle').textContent = word(renaming ? 'character.renameTitle' : 'character.newTitle');
   nameField.value = renaming ? chosen : '';
   byId('lblNameProblem').textContent = '';
-  nameDialog.showModal();
+  showDialog(nameDialog);
   nameField.focus();
   nameField.select();
 }
@@ -182,7 +182,7 @@ const characterActions = {
   mnuRename: withChosen(() => askName(true)),
   mnuForget: withChosen(() => {
     byId('lblForgetQuestion').textContent = withArguments(word('character.forgetQuestion'), [chosen]);
-    forgetDialog.showModal();
+    showDialog(forgetDialog);
     byId('cmdForgetCancel').focus();
   }),
   mnuSpellUp: openSpellUp,

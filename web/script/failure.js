@@ -5,7 +5,7 @@ function showFailure(choice) {
   byId('msgFailureText').textContent = choice.text;
   byId('msgFailureInformative').textContent = choice.informative;
   fieldToFix = fields[choice.field];
-  failure.showModal();
+  showDialog(failure);
   byId('msgFailureOK').focus();
 }
 // What the page cannot recover from (the core not loading, a throw in a handler)
@@ -16,7 +16,7 @@ function showBroken(error) {
   byId('msgFailureInformative').textContent = '';
   fieldToFix = null;
   if (failure.open) return;
-  if (typeof failure.showModal === 'function') failure.showModal();
+  if (typeof failure.showModal === 'function') showDialog(failure);
   else failure.setAttribute('open', '');
   byId('msgFailureOK').focus();
 }

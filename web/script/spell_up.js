@@ -42,7 +42,7 @@ function openSpellUp() {
     spellList.append(row);
   }
   showRound();
-  spellUpDialog.showModal();
+  showDialog(spellUpDialog);
   spellList.querySelector('input').focus();
 }
 spellUpDialog.querySelector('form').addEventListener('submit', (event) => {

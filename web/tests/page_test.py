@@ -342,9 +342,9 @@ def test_keyboard(args):
 
 
 def test_failure(args):
-    """A failure by keyboard, the entries typed (a backslash too): the alertdialog with
-    the window's facts and advice, the focus on its button, and afterwards in the field
-    to fix, its text selected."""
+    """A failure by keyboard, the entries typed (a backslash too): the modal dialog, its
+    button described by the window's facts and advice and holding the focus, and
+    afterwards the focus in the field to fix, its text selected."""
     from selenium.webdriver.common.keys import Keys
 
     for query, circle, casts, field, language in [("", "20", "x3", "txtCasts", "en"),
@@ -366,12 +366,11 @@ def test_failure(args):
             expected = WINDOW_FAILURES[language][(circle, casts)]
             where = f"{language} {circle!r} {casts!r}"
             check(dialog.get_attribute("open") is not None, f"{where}: the dialog is open")
-            check(dialog.get_attribute("role") == "alertdialog" and dialog.get_attribute("aria-modal") == "true",
-                  f"{where}: a modal alertdialog")
-            check(engines.named(driver, "msgFailure", "Velmora", "alertdialog"),
+            check(driver.execute_script("return msgFailure.matches(':modal')"), f"{where}: a modal dialog")
+            check(engines.named(driver, "msgFailure", "Velmora", "dialog"),
                   f"{where}: named {engines.name_of(driver, 'msgFailure')!r}")
             description = driver.execute_script(
-                "return msgFailure.getAttribute('aria-describedby').split(' ')"
+                "return msgFailureOK.getAttribute('aria-describedby').split(' ')"
                 ".map((id) => document.getElementById(id).textContent).join(' ')")
             check(description == " ".join(expected),
                   f"{where}: described as {description!r}")
