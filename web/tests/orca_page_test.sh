@@ -78,7 +78,7 @@ hears() {
 # spell of a character of these entries, from a characters file of the test's own.
 round_of() {
   local config="$session_dir/calc-config"
-  mkdir -p -m 700 "$config/velmora"
+  mkdir -m 700 "$config" "$config/velmora"
   (
     umask 077
     printf '{"format": "velmora-characters", "version": 1, "characters": [{"name": "%s", "circle": "%s", "casts": "%s", "spellUp": ["%s"]}]}\n' \
@@ -145,7 +145,9 @@ hears_each_once 20 exactly "$round"
 # Tab through the other spells to OK, and Enter keeps the spell-up.
 spells=$(grep -o 'data-index="[0-9]*"' "$site/index.html" | sort -u | wc -l)
 speech_settles
-xdotool key --delay 50 $(printf 'Tab %.0s' $(seq "$spells"))
+tabs=()
+for _ in $(seq "$spells"); do tabs+=(Tab); done
+xdotool key --delay 50 "${tabs[@]}"
 speech_settles
 step "Enter on OK keeps it"
 press Return
