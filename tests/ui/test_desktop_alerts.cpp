@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -80,6 +81,16 @@ public:
     std::vector<quint32> closed;
     QStringList capabilities{QStringLiteral("body")};
     bool failing = false;
+    // Notify's answers kept back until answerHeld(), as a busy server's come late.
+    bool holding = false;
+
+    void answerHeld(const QDBusConnection& bus)
+    {
+        holding = false;
+        for (const auto& [call, id] : std::exchange(held_, {})) {
+            bus.send(call.createReply(QVariant::fromValue(id)));
+        }
+    }
 
     // To moc a section of its own; to the compiler the same as the one above.
 public slots:  // NOLINT(readability-redundant-access-specifiers)
@@ -93,12 +104,21 @@ public slots:  // NOLINT(readability-redundant-access-specifiers)
         }
         notified.push_back({app, replaces, icon, summary, body, actions, hints, timeout});
         // A replaced notification keeps its id, as the protocol has it.
-        return replaces != 0 ? replaces : static_cast<quint32>(notified.size()) + 100;
+        const quint32 id = replaces != 0 ? replaces : static_cast<quint32>(notified.size()) + 100;
+        if (holding) {
+            setDelayedReply(true);
+            held_.emplace_back(message(), id);
+            return 0;
+        }
+        return id;
     }
     // NOLINTNEXTLINE(readability-identifier-naming)
     void CloseNotification(quint32 id) { closed.push_back(id); }
     // NOLINTNEXTLINE(readability-identifier-naming)
     QStringList GetCapabilities() const { return capabilities; }
+
+private:  // NOLINT(readability-redundant-access-specifiers)
+    std::vector<std::pair<QDBusMessage, quint32>> held_;
 };
 
 // The service file that makes the bus start a notification server on demand.
@@ -125,7 +145,10 @@ private slots:
 
     void notifiesTheSentence_data();
     void notifiesTheSentence();
-    void nextAlertClosesTheTimersPrevious();
+    void alertsDueAtOnceAreOneNotification_data();
+    void alertsDueAtOnceAreOneNotification();
+    void nextAlertReplacesTheNotificationOnScreen();
+    void alertsWhileNotifyingReplaceItOnceAnswered();
     void withdrawClosesTheTimersNotification_data();
     void withdrawClosesTheTimersNotification();
     void soundWhenTheTimerAsks_data();
@@ -238,32 +261,88 @@ void DesktopAlertsTest::notifiesTheSentence()
     QCOMPARE(unavailable.count(), 0);
 }
 
-void DesktopAlertsTest::nextAlertClosesTheTimersPrevious()
+void DesktopAlertsTest::alertsDueAtOnceAreOneNotification_data()
+{
+    QTest::addColumn<QList<TimerAlert>>("given");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<uchar>("urgency");
+
+    const TimerAlert annWarned =
+        alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"));
+    const TimerAlert boWarned =
+        alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute"));
+    const TimerAlert boEnded = alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now"));
+    const TimerAlert late = alertOf(
+        3, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended, 2 minutes late."));
+    // A server that shows one notification at a time would hold the second back
+    // for seconds: the sentences go together, in the order given.
+    QTest::newRow("two warnings -> one, in order, normal")
+        << QList<TimerAlert>{annWarned, boWarned}
+        << QStringLiteral("(307) Benediction for Ann: recast in 1 minute. "
+                          "(307) Benediction for Bo: recast in 1 minute")
+        << uchar{1};
+    QTest::newRow("a warning and an end -> critical")
+        << QList<TimerAlert>{boEnded, annWarned}
+        << QStringLiteral("(307) Benediction for Bo: recast now. (307) Benediction for Ann: recast in 1 minute")
+        << uchar{2};
+    // A sentence that ends with its own full stop is not given a second one.
+    QTest::newRow("after a full stop -> no second")
+        << QList<TimerAlert>{late, annWarned}
+        << QStringLiteral("(1619) Faith Shield: all casts ended, 2 minutes late. "
+                          "(307) Benediction for Ann: recast in 1 minute")
+        << uchar{2};
+    // Bo's end makes Bo's warning old news before anything is sent.
+    QTest::newRow("a timer's warning and end -> its end alone")
+        << QList<TimerAlert>{boWarned, boEnded} << QStringLiteral("(307) Benediction for Bo: recast now")
+        << uchar{2};
+}
+
+void DesktopAlertsTest::alertsDueAtOnceAreOneNotification()
+{
+    QFETCH(QList<TimerAlert>, given);
+    QFETCH(QString, summary);
+    QFETCH(uchar, urgency);
+
+    DesktopAlerts alerts;
+    QSignalSpy replaced(&alerts, &DesktopAlerts::replacedInPlace);
+    for (const TimerAlert& alert : given) {
+        alerts.alert(alert);
+    }
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+    QTest::qWait(100);
+    QCOMPARE(fake_->notified.size(), std::size_t{1});
+    QCOMPARE(fake_->notified.front().summary, summary);
+    QCOMPARE(fake_->notified.front().replaces, quint32{0});
+    QCOMPARE(fake_->notified.front().hints.value(QStringLiteral("urgency")).value<uchar>(), urgency);
+    // A new notification, which the screen reader reads: Velmora says nothing.
+    QCOMPARE(replaced.count(), 0);
+}
+
+void DesktopAlertsTest::nextAlertReplacesTheNotificationOnScreen()
 {
     DesktopAlerts alerts;
-    // Two alerts due at once: both shown, so that both are heard.
     alerts.alert(
         alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute")));
     alerts.alert(
         alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
-    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
-    QTest::qWait(50);
-    QVERIFY(fake_->closed.empty());
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+    // The answer, with the id to replace, may still be on its way back.
+    QTest::qWait(100);
 
-    // Ann's end while Ann's and Bo's warnings are on screen: it takes the place of
-    // Ann's warning, shown at once (notification-daemon would hold a new one back
-    // until the warning's time on screen is over), Bo's goes, and Velmora is asked
-    // to say it, as a screen reader does not read a replaced notification.
+    // Ann's end while both warnings are on screen: it takes their place, shown at
+    // once (notification-daemon would hold a new one back until the warnings' time
+    // on screen is over), and Velmora is asked to say it, as a screen reader does
+    // not read a replaced notification.
     QSignalSpy replaced(&alerts, &DesktopAlerts::replacedInPlace);
     alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now")));
-    QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
-    QTRY_COMPARE(fake_->closed.size(), std::size_t{1});
-    QCOMPARE(fake_->closed.front(), quint32{102});
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
     QCOMPARE(fake_->notified.back().summary, QStringLiteral("(307) Benediction for Ann: recast now"));
     QCOMPARE(fake_->notified.back().replaces, quint32{101});
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(replaced.at(0).at(0).value<TimerAlert>().sentence,
              QStringLiteral("(307) Benediction for Ann: recast now"));
+    QTest::qWait(100);
+    QVERIFY(fake_->closed.empty());
 
     // Once the server says it has gone, the next alert is a new notification, which
     // the screen reader reads: Velmora says nothing of its own.
@@ -272,16 +351,43 @@ void DesktopAlertsTest::nextAlertClosesTheTimersPrevious()
     QVERIFY(server_.send(gone));
     QTest::qWait(100);
     alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
-    QTRY_COMPARE(fake_->notified.size(), std::size_t{4});
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
     QCOMPARE(fake_->notified.back().replaces, quint32{0});
     QCOMPARE(replaced.count(), 1);
+}
+
+// Alerts that come while a notification is on its way wait for its id, and then
+// replace it together, said by Velmora; they are not a second notification, which
+// notification-daemon would hold back.
+void DesktopAlertsTest::alertsWhileNotifyingReplaceItOnceAnswered()
+{
+    fake_->holding = true;
+    DesktopAlerts alerts;
+    QSignalSpy replaced(&alerts, &DesktopAlerts::replacedInPlace);
+    alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
+    alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
+    alerts.alert(alertOf(3, AlertKind::Warning, QStringLiteral("(307) Benediction for Cy: recast in 1 minute")));
+    QTest::qWait(200);
+    QCOMPARE(fake_->notified.size(), std::size_t{1});
+
+    fake_->answerHeld(server_);
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
+    QCOMPARE(fake_->notified.back().replaces, quint32{101});
+    QCOMPARE(fake_->notified.back().summary,
+             QStringLiteral("(307) Benediction for Bo: recast now. (307) Benediction for Cy: recast in 1 minute"));
+    QCOMPARE(replaced.count(), 1);
+    QCOMPARE(replaced.at(0).at(0).value<TimerAlert>().sentence, fake_->notified.back().summary);
+    QTest::qWait(100);
+    QCOMPARE(fake_->notified.size(), std::size_t{2});
+    QVERIFY(fake_->closed.empty());
 }
 
 void DesktopAlertsTest::withdrawClosesTheTimersNotification_data()
 {
     QTest::addColumn<bool>("answered");
     QTest::newRow("withdrawn once shown -> closed") << true;
-    // The server's answer, with the id to close, comes after the withdrawal.
+    // The server's answer, with the id to close, comes after the withdrawals.
     QTest::newRow("withdrawn before the server answered -> closed on the answer") << false;
 }
 
@@ -290,19 +396,25 @@ void DesktopAlertsTest::withdrawClosesTheTimersNotification()
     QFETCH(bool, answered);
 
     DesktopAlerts alerts;
+    // Due at once: one notification for both timers.
     alerts.alert(alertOf(3, AlertKind::End, QStringLiteral("(1619) Faith Shield: recast now")));
     alerts.alert(alertOf(4, AlertKind::End, QStringLiteral("(1619) Faith Shield for Bo: recast now")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
     if (answered) {
-        QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
-        // The answers may still be on their way back.
+        // The answer may still be on its way back.
         QTest::qWait(200);
     }
+    // It stays while it shows a timer not withdrawn.
     alerts.withdraw(3);
     alerts.withdraw(99);  // a timer that never alerted: nothing to close
+    QTest::qWait(200);
+    QVERIFY(fake_->closed.empty());
+    alerts.withdraw(4);
     QTRY_COMPARE(fake_->closed.size(), std::size_t{1});
     QCOMPARE(fake_->closed.front(), quint32{101});
     // Nothing else is closed, and withdrawing again closes nothing more.
     alerts.withdraw(3);
+    alerts.withdraw(4);
     QTest::qWait(200);
     QCOMPARE(fake_->closed.size(), std::size_t{1});
 }
@@ -346,21 +458,26 @@ void DesktopAlertsTest::soundIsEachAlertsOwn()
 {
     fake_->capabilities << QStringLiteral("sound");
     DesktopAlerts alerts;
-    alerts.alert(alertOf(1, AlertKind::Warning,
-                         QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true));
-    alerts.alert(
-        alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")));
-    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
-    alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
-    alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
-    QTRY_COMPARE(fake_->notified.size(), std::size_t{4});
+    const QList<TimerAlert> given{
+        alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"), true),
+        alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute")),
+        alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")),
+        alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true)};
+    // One at a time, each a notification of its own.
+    for (const TimerAlert& alert : given) {
+        const std::size_t before = fake_->notified.size();
+        alerts.alert(alert);
+        QTRY_COMPARE(fake_->notified.size(), before + 1);
+        QTest::qWait(50);
+    }
     for (const Notification& shown : fake_->notified) {
         const bool ann = shown.summary.contains(QLatin1String("Ann"));
         QCOMPARE(shown.hints.value(QStringLiteral("sound-name")).toString(),
                  ann ? QStringLiteral("alarm-clock-elapsed") : QString());
     }
 
-    // Where the server plays no sound, only Ann's alerts ring the bell.
+    // Where the server plays no sound, alerts due at once ring the bell once, for
+    // Ann's among them.
     fake_->notified.clear();
     fake_->capabilities = QStringList{QStringLiteral("body")};
     DesktopAlerts silentServer;
@@ -369,11 +486,13 @@ void DesktopAlertsTest::soundIsEachAlertsOwn()
     silentServer.alert(
         alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now"), true));
     silentServer.alert(alertOf(3, AlertKind::End, QStringLiteral("(307) Benediction for Cy: recast now")));
-    QTRY_COMPARE(fake_->notified.size(), std::size_t{3});
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
     QCOMPARE(beeped.count(), 1);
-    for (const Notification& shown : fake_->notified) {
-        QVERIFY2(!shown.hints.contains(QStringLiteral("sound-name")), qPrintable(shown.summary));
-    }
+    QVERIFY(!fake_->notified.front().hints.contains(QStringLiteral("sound-name")));
+    // Without sound, nothing rings.
+    silentServer.alert(alertOf(3, AlertKind::End, QStringLiteral("(307) Benediction for Cy: all casts ended")));
+    QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
+    QCOMPARE(beeped.count(), 1);
 }
 
 // An alert with sound waits for the server's capabilities; a withdrawal or a newer

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "ui/speech/joined_sentences.h"
+
 namespace velmora::ui {
 
 // An empty, zero-sized widget that a screen reader knows as a notification: shown
@@ -151,14 +153,8 @@ void Announcer::now(const QString& sentence)
     // each. So the sentences of one turn are shown together, in order, once.
     if (pending_.isEmpty()) {
         QTimer::singleShot(0, this, [this] { notification_->show(std::exchange(pending_, {})); });
-    } else {
-        const QChar last = pending_.back();
-        if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?')) {
-            pending_ += QLatin1Char('.');
-        }
-        pending_ += QLatin1Char(' ');
     }
-    pending_ += sentence;
+    pending_ = joinedSentences(pending_, sentence);
 #endif
     emit announced(sentence);
 }

@@ -1,5 +1,6 @@
 #include "ui/timers/desktop_alerts.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -13,9 +14,11 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 
+#include "ui/speech/joined_sentences.h"
 #include "velmora/version.h"
 
 namespace velmora::ui {
@@ -88,43 +91,81 @@ void DesktopAlerts::alert(const TimerAlert& alert)
         return;
     }
 
-    const quint64 timerId = alert.timerId;
-    const quint64 generation = ++generation_[timerId];
+    waiting_.append({alert, ++generation_[alert.timerId]});
+    // Once this turn of the event loop is over, with every alert it gives.
+    if (!sendQueued_) {
+        sendQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            sendQueued_ = false;
+            sendWaiting();
+        });
+    }
+}
 
-    if (alert.sound && !capabilitiesKnown_) {
-        awaitingCapabilities_.append({alert, generation});
+// What holds alerts back: a notification on its way, whose id the next one is to
+// replace, and the question whether the server plays sounds. Either answer sends
+// them. An alert whose timer has had a newer alert or a withdrawal since is left
+// out.
+void DesktopAlerts::sendWaiting()
+{
+    waiting_.removeIf([this](const Given& given) {
+        return generation_.value(given.alert.timerId) != given.generation;
+    });
+    if (waiting_.isEmpty() || notifying_) {
+        return;
+    }
+    const bool sound = std::any_of(waiting_.cbegin(), waiting_.cend(),
+                                   [](const Given& given) { return given.alert.sound; });
+    if (sound && !capabilitiesKnown_) {
         askCapabilities();
         return;
     }
-    notify(alert, generation);
+    notify(std::exchange(waiting_, {}));
 }
 
-void DesktopAlerts::notify(const TimerAlert& alert, quint64 generation)
+void DesktopAlerts::notify(const QList<Given>& alerts)
 {
-    const bool serverSound = alert.sound && serverPlaysSound_;
-    if (alert.sound && !serverSound) {
+    TimerAlert together;
+    bool end = false;
+    bool sound = false;
+    for (const Given& given : alerts) {
+        together.sentence = joinedSentences(together.sentence, given.alert.sentence);
+        end = end || given.alert.kind == AlertKind::End;
+        sound = sound || given.alert.sound;
+    }
+    together.timerId = alerts.front().alert.timerId;
+    together.kind = end ? AlertKind::End : AlertKind::Warning;
+    together.title = alerts.front().alert.title;
+    together.sound = sound;
+
+    const bool serverSound = sound && serverPlaysSound_;
+    if (sound && !serverSound) {
         ringBell();
     }
-    const quint64 timerId = alert.timerId;
-    const bool end = alert.kind == AlertKind::End;
-    // A notification of Velmora's still on screen takes this alert in its place, and
-    // the others go. A server that shows one notification at a time (notification-
+    // A notification of Velmora's still on screen takes these alerts in its place,
+    // and the others go. A server that shows one notification at a time (notification-
     // daemon does) holds a new one back until the one before has had its time on
     // screen, closed or not, so that an end would be seen and heard seconds late;
     // a notification replaced in place is shown at once, but not read again by a
     // screen reader, so Velmora says it itself.
     quint32 replaces = 0;
-    if (shown_.contains(timerId)) {
-        replaces = shown_.value(timerId);
-    } else if (!shown_.isEmpty()) {
+    for (const Given& given : alerts) {
+        if (shown_.contains(given.alert.timerId)) {
+            replaces = shown_.value(given.alert.timerId);
+            break;
+        }
+    }
+    if (replaces == 0 && !shown_.isEmpty()) {
         replaces = std::as_const(shown_).constBegin().value();
     }
-    for (auto shown = shown_.begin(); shown != shown_.end();) {
-        if (shown.value() != replaces) {
-            closeNotification(shown.value());
+    QList<quint32> closed;
+    for (const quint32 id : std::as_const(shown_)) {
+        if (id != replaces && !closed.contains(id)) {
+            closeNotification(id);
+            closed.append(id);
         }
-        shown = shown_.erase(shown);
     }
+    shown_.clear();
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(end ? kCritical : kNormal));
     hints.insert(QStringLiteral("desktop-entry"), QLatin1String(program::kDesktopId));
@@ -133,45 +174,58 @@ void DesktopAlerts::notify(const TimerAlert& alert, quint64 generation)
     }
     QDBusMessage notify = call(QStringLiteral("Notify"));
     notify << QLatin1String(program::kTitle) << replaces << QLatin1String(program::kDesktopId)
-           << alert.sentence << QString() << QStringList() << hints << kServerDefault;
+           << together.sentence << QString() << QStringList() << hints << kServerDefault;
 
     QDBusConnection bus = QDBusConnection::sessionBus();
+    notifying_ = true;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, timerId, generation](QDBusPendingCallWatcher* finished) {
+            [this, alerts](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
+                notifying_ = false;
                 const QDBusPendingReply<quint32> reply = *finished;
                 if (reply.isError()) {
                     becomeUnavailable();
+                    sendWaiting();
                     return;
                 }
-                // A newer alert or a withdrawal of the same timer came in the meantime:
-                // this notification is out of date already. One of another timer's
-                // newer alert stays: both were due at once, and both are to be heard.
-                if (generation_.value(timerId) != generation) {
+                // The timers that had a newer alert or a withdrawal in the meantime
+                // are off this notification already; it stays for the others, and
+                // goes when none is left.
+                bool current = false;
+                for (const Given& given : alerts) {
+                    if (generation_.value(given.alert.timerId) == given.generation) {
+                        shown_.insert(given.alert.timerId, reply.value());
+                        current = true;
+                    }
+                }
+                if (!current) {
                     closeNotification(reply.value());
-                    return;
                 }
-                shown_.insert(timerId, reply.value());
+                sendWaiting();
             });
     if (replaces != 0) {
-        emit replacedInPlace(alert);
+        emit replacedInPlace(together);
     }
 }
 
 void DesktopAlerts::withdraw(quint64 timerId)
 {
     ++generation_[timerId];
-    if (const auto shown = shown_.constFind(timerId); shown != shown_.cend()) {
-        closeNotification(shown.value());
-        shown_.erase(shown);
+    const auto shown = shown_.constFind(timerId);
+    if (shown == shown_.cend()) {
+        return;
+    }
+    const quint32 id = shown.value();
+    shown_.erase(shown);
+    if (std::find(shown_.cbegin(), shown_.cend(), id) == shown_.cend()) {
+        closeNotification(id);
     }
 }
 
 // Whether the server plays the sounds that notifications name, asked once. The
-// alerts that wait for the answer then go out, but for those withdrawn or replaced
-// in the meantime; a server that cannot answer plays no sound, and its failure
-// shows at the notification.
+// alerts that wait for the answer then go out; a server that cannot answer plays
+// no sound, and its failure shows at the notification.
 void DesktopAlerts::askCapabilities()
 {
     if (capabilitiesAsked_) {
@@ -186,12 +240,7 @@ void DesktopAlerts::askCapabilities()
         const QDBusPendingReply<QStringList> reply = *finished;
         serverPlaysSound_ = reply.isValid() && reply.value().contains(QLatin1String("sound"));
         capabilitiesKnown_ = true;
-        const auto waiting = std::exchange(awaitingCapabilities_, {});
-        for (const auto& [alert, generation] : waiting) {
-            if (generation_.value(alert.timerId) == generation) {
-                notify(alert, generation);
-            }
-        }
+        sendWaiting();
     });
 }
 

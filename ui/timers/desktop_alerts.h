@@ -7,12 +7,17 @@
 // on the session D-Bus. Its summary is the alert's whole sentence and its body is
 // empty, so that a screen reader, which reads summary and body one after the
 // other, says the sentence once. Velmora has at most one notification on screen,
-// the newest alert's. An alert while none is on screen is a new notification,
-// which the screen reader reads; one while another is on screen replaces it in
-// place, at once (a server that shows one at a time would hold a new one back
-// for seconds), and `replacedInPlace` asks Velmora to say it, as a screen reader
-// does not read a replaced notification again. Cancelling, restarting or
-// dismissing a timer closes its notification.
+// the newest alerts'. The alerts given in one turn of the event loop (two timers
+// due at once, or all that came due while the machine slept) go out together, as
+// one notification whose summary is their sentences in the order given: a server
+// that shows one notification at a time (notification-daemon does) would hold a
+// second one back for seconds. For the same reason alerts given while a
+// notification is on its way wait for the server's answer, and then go as one.
+// Alerts while none is on screen are a new notification, which the screen reader
+// reads; alerts while another is on screen replace it in place, at once, and
+// `replacedInPlace` asks Velmora to say them, as a screen reader does not read a
+// replaced notification again. Cancelling, restarting or dismissing a timer takes
+// it off its notification, which closes once no timer of it is left.
 //
 // Where no notification server runs (no session bus, nobody owns the name and the
 // bus cannot start anybody for it, the start fails, or the server answers an error),
@@ -23,17 +28,16 @@
 // Builds without D-Bus (Windows, macOS, the web) have no server to ask, and say
 // `unavailable` at the first alert.
 //
-// The sound is each timer's choice, carried by each alert. An alert with sound asks
-// for the sound theme's "alarm-clock-elapsed" from a server that plays sounds, and
-// otherwise rings the system's bell (also where no server runs). Whether the server
-// plays sounds is asked at the first alert with sound; that alert, and any other
-// with sound before the answer, waits for it, so that it neither rings the bell over
-// the server's sound nor stays silent.
+// The sound is each timer's choice, carried by each alert. A notification with an
+// alert with sound asks for the sound theme's "alarm-clock-elapsed" from a server
+// that plays sounds, and otherwise rings the system's bell (also where no server
+// runs). Whether the server plays sounds is asked at the first alert with sound;
+// the alerts wait for the answer, so that they neither ring the bell over the
+// server's sound nor stay silent.
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QtGlobal>
 
 #include "ui/timers/timer_alerts.h"
@@ -54,8 +58,9 @@ signals:
     void unavailable();
     // The system's bell rang for an alert (for tests).
     void beeped();
-    // The alert took the place of an earlier notification still on screen, which a
-    // screen reader does not read again: Velmora is to say it itself.
+    // The alerts took the place of an earlier notification still on screen, which a
+    // screen reader does not read again: Velmora is to say them itself. `alert`
+    // carries their sentences, joined in order.
     void replacedInPlace(const velmora::ui::TimerAlert& alert);
 
     // To moc a section of its own; to the compiler the same as the one below.
@@ -63,20 +68,30 @@ private slots:  // NOLINT(readability-redundant-access-specifiers)
     void notificationClosed(uint id, uint reason);
 
 private:  // NOLINT(readability-redundant-access-specifiers)
+    // An alert given, with its timer's generation when it came.
+    struct Given {
+        TimerAlert alert;
+        quint64 generation = 0;
+    };
+
     void becomeUnavailable();
     void ringBell();
     void closeNotification(quint32 id);
-    void notify(const TimerAlert& alert, quint64 generation);
+    // The waiting alerts, as one notification, once nothing holds them back.
+    void sendWaiting();
+    void notify(const QList<Given>& alerts);
     void askCapabilities();
 
-    // The server's id of each timer's notification on screen.
+    // The server's id of the notification on screen for each timer it shows.
     QHash<quint64, quint32> shown_;
-    // Counts each timer's alerts and withdrawals, so that the answer to a call
-    // made before a newer one knows it is out of date.
+    // Counts each timer's alerts and withdrawals, so that an alert or an answer
+    // older than a newer one knows it is out of date.
     QHash<quint64, quint64> generation_;
-    // Alerts with sound waiting for the server to say whether it plays sounds, each
-    // with its timer's generation when it came.
-    QList<QPair<TimerAlert, quint64>> awaitingCapabilities_;
+    // The alerts given and not yet sent, in the order given.
+    QList<Given> waiting_;
+    bool sendQueued_ = false;
+    // A notification is on its way, its id not yet known.
+    bool notifying_ = false;
     bool capabilitiesAsked_ = false;
     bool capabilitiesKnown_ = false;
     bool serverPlaysSound_ = false;

@@ -1,6 +1,7 @@
 #include "ui/timers/timer_keeper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QTimer>
@@ -207,7 +208,16 @@ void TimerKeeper::sayTimeLeft()
 
 void TimerKeeper::check()
 {
-    const std::vector<TimerEvent> events = timers_.advance(now());
+    std::vector<TimerEvent> events = timers_.advance(now());
+    // Several due at once (after a sleep, or two ends in the same second) are given
+    // in the order they came due, and said in that order.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const TimerEvent& a, const TimerEvent& b) { return a.due < b.due; });
+    if (!events.empty()) {
+        recent_.clear();
+        recentAt_ = now();
+        recentSpoken_ = false;
+    }
     for (const TimerEvent& event : events) {
         const Timer* timer = timers_.find(event.id);
         TimerAlert alert;
@@ -218,9 +228,7 @@ void TimerKeeper::check()
         alert.late = event.late > kLateAfter;
         alert.sound = timer->definition.sound;
         lastAlert_ = alert.sentence;
-        recent_ = alert;
-        recentAt_ = now();
-        recentSpoken_ = false;
+        recent_.append(alert);
         // A sink may find the desktop without notifications while it is given this
         // alert; the announcer below then speaks it, once, with that news.
         giving_ = true;
@@ -346,7 +354,9 @@ void TimerKeeper::desktopAlertsUnavailable()
     }
     if (recentAt_ && now() - *recentAt_ <= kStillRecent) {
         if (!recentSpoken_) {
-            speak(recent_);
+            for (const TimerAlert& alert : std::as_const(recent_)) {
+                speak(alert);
+            }
         }
         showInVelmora();
     }

@@ -160,8 +160,9 @@ private:
     QString missingNotice_;
     FileProblem storeProblem_ = FileProblem::None;
     QString lastAlert_;
-    // The last alert, when it came and whether the announcer spoke it.
-    TimerAlert recent_;
+    // The alerts of the last check that gave any, when they came and whether the
+    // announcer spoke them.
+    QList<TimerAlert> recent_;
     std::optional<TimerTime> recentAt_;
     bool recentSpoken_ = false;
     bool giving_ = false;    // the sinks are being given an alert
