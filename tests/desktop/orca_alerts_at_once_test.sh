@@ -106,8 +106,10 @@ track() {
   hears_in_order 12 matching '^Velmora frame\.$'
   press ctrl+t
   hears_in_order 12 matching '^Label'
-  # shellcheck disable=SC2046 # one key a letter
-  press $(sed 's/./& /g' <<<"$1")
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    press "${1:i:1}"
+  done
   press Return
   hears_in_order 12 matching '^Tracking '
   xdotool windowactivate --sync "$game_window"

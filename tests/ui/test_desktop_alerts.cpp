@@ -81,13 +81,15 @@ public:
     std::vector<quint32> closed;
     QStringList capabilities{QStringLiteral("body")};
     bool failing = false;
-    // Notify's answers kept back until answerHeld(), as a busy server's come late.
+    // Notify's answers kept back until answerHeld(), as a busy server's come late:
+    // each call with the id it is to be answered.
     bool holding = false;
+    std::vector<std::pair<QDBusMessage, quint32>> held;
 
     void answerHeld(const QDBusConnection& bus)
     {
         holding = false;
-        for (const auto& [call, id] : std::exchange(held_, {})) {
+        for (const auto& [call, id] : std::exchange(held, {})) {
             bus.send(call.createReply(QVariant::fromValue(id)));
         }
     }
@@ -107,7 +109,7 @@ public slots:  // NOLINT(readability-redundant-access-specifiers)
         const quint32 id = replaces != 0 ? replaces : static_cast<quint32>(notified.size()) + 100;
         if (holding) {
             setDelayedReply(true);
-            held_.emplace_back(message(), id);
+            held.emplace_back(message(), id);
             return 0;
         }
         return id;
@@ -116,9 +118,6 @@ public slots:  // NOLINT(readability-redundant-access-specifiers)
     void CloseNotification(quint32 id) { closed.push_back(id); }
     // NOLINTNEXTLINE(readability-identifier-naming)
     QStringList GetCapabilities() const { return capabilities; }
-
-private:  // NOLINT(readability-redundant-access-specifiers)
-    std::vector<std::pair<QDBusMessage, quint32>> held_;
 };
 
 // The service file that makes the bus start a notification server on demand.
@@ -271,9 +270,10 @@ void DesktopAlertsTest::alertsDueAtOnceAreOneNotification_data()
         alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute"));
     const TimerAlert boWarned =
         alertOf(2, AlertKind::Warning, QStringLiteral("(307) Benediction for Bo: recast in 1 minute"));
-    const TimerAlert boEnded = alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now"));
-    const TimerAlert late = alertOf(
-        3, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended, 2 minutes late."));
+    const TimerAlert boEnded =
+        alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now"));
+    const TimerAlert late =
+        alertOf(3, AlertKind::End, QStringLiteral("(1619) Faith Shield: all casts ended, 2 minutes late."));
     // A server that shows one notification at a time would hold the second back
     // for seconds: the sentences go together, in the order given.
     QTest::newRow("two warnings -> one, in order, normal")
@@ -283,7 +283,8 @@ void DesktopAlertsTest::alertsDueAtOnceAreOneNotification_data()
         << uchar{1};
     QTest::newRow("a warning and an end -> critical")
         << QList<TimerAlert>{boEnded, annWarned}
-        << QStringLiteral("(307) Benediction for Bo: recast now. (307) Benediction for Ann: recast in 1 minute")
+        << QStringLiteral(
+               "(307) Benediction for Bo: recast now. (307) Benediction for Ann: recast in 1 minute")
         << uchar{2};
     // A sentence that ends with its own full stop is not given a second one.
     QTest::newRow("after a full stop -> no second")
@@ -367,15 +368,17 @@ void DesktopAlertsTest::alertsWhileNotifyingReplaceItOnceAnswered()
     alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{1});
     alerts.alert(alertOf(2, AlertKind::End, QStringLiteral("(307) Benediction for Bo: recast now")));
-    alerts.alert(alertOf(3, AlertKind::Warning, QStringLiteral("(307) Benediction for Cy: recast in 1 minute")));
+    alerts.alert(
+        alertOf(3, AlertKind::Warning, QStringLiteral("(307) Benediction for Cy: recast in 1 minute")));
     QTest::qWait(200);
     QCOMPARE(fake_->notified.size(), std::size_t{1});
 
     fake_->answerHeld(server_);
     QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
     QCOMPARE(fake_->notified.back().replaces, quint32{101});
-    QCOMPARE(fake_->notified.back().summary,
-             QStringLiteral("(307) Benediction for Bo: recast now. (307) Benediction for Cy: recast in 1 minute"));
+    QCOMPARE(
+        fake_->notified.back().summary,
+        QStringLiteral("(307) Benediction for Bo: recast now. (307) Benediction for Cy: recast in 1 minute"));
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(replaced.at(0).at(0).value<TimerAlert>().sentence, fake_->notified.back().summary);
     QTest::qWait(100);
@@ -490,7 +493,8 @@ void DesktopAlertsTest::soundIsEachAlertsOwn()
     QCOMPARE(beeped.count(), 1);
     QVERIFY(!fake_->notified.front().hints.contains(QStringLiteral("sound-name")));
     // Without sound, nothing rings.
-    silentServer.alert(alertOf(3, AlertKind::End, QStringLiteral("(307) Benediction for Cy: all casts ended")));
+    silentServer.alert(
+        alertOf(3, AlertKind::End, QStringLiteral("(307) Benediction for Cy: all casts ended")));
     QTRY_COMPARE(fake_->notified.size(), std::size_t{2});
     QCOMPARE(beeped.count(), 1);
 }

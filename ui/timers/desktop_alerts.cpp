@@ -108,14 +108,13 @@ void DesktopAlerts::alert(const TimerAlert& alert)
 // out.
 void DesktopAlerts::sendWaiting()
 {
-    waiting_.removeIf([this](const Given& given) {
-        return generation_.value(given.alert.timerId) != given.generation;
-    });
+    waiting_.removeIf(
+        [this](const Given& given) { return generation_.value(given.alert.timerId) != given.generation; });
     if (waiting_.isEmpty() || notifying_) {
         return;
     }
-    const bool sound = std::any_of(waiting_.cbegin(), waiting_.cend(),
-                                   [](const Given& given) { return given.alert.sound; });
+    const bool sound =
+        std::any_of(waiting_.cbegin(), waiting_.cend(), [](const Given& given) { return given.alert.sound; });
     if (sound && !capabilitiesKnown_) {
         askCapabilities();
         return;
