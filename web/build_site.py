@@ -63,6 +63,11 @@ TEXTS = {
     "character.cancel": (CHARACTERS, "Cancel"),
     "character.spellUpTitle": ("velmora::ui::frmSpellUp", "Spell-up for %1"),
     "character.entries": ("velmora::ui::frmSpellUp", "Circle level %1, casts %2"),
+    "character.spellUpSpells": ("velmora::ui::frmSpellUp", "Spells of the spell-up"),
+    "character.spellColumn": ("velmora::ui::frmSpellUp", "Spell"),
+    "character.manaColumn": ("velmora::ui::frmSpellUp", "Mana"),
+    "character.lengthColumn": ("velmora::ui::frmSpellUp", "Minutes a cast"),
+    "character.castsColumn": ("velmora::ui::frmSpellUp", "Casts in 4 hours"),
 }
 
 # The Character menu's items after the characters' own, which the script adds.

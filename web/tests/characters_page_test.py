@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The page's characters in a real browser engine: a character made and given a
 spell-up by the keyboard, kept over a reload in the browser's storage, its round's
-sentence against velmora-calc's for the file the page saves, and a file in the
-window's format opened, in English and in German.
+sentence against velmora-calc's for the file the page saves, the spell-up's table
+row by row against velmora-calc's single choices (a failing spell's row against the
+window's words), and a file in the window's format opened, in English and in German.
 
 Usage: characters_page_test.py --engine ENGINE --site DIR --calc COMMAND --modules NODE_MODULES --ts DE_TS
 (COMMAND: velmora-calc's words joined by "|", run with XDG_CONFIG_HOME set)
@@ -20,6 +21,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
+import page_test  # noqa: E402
 
 # A file as the window and velmora-calc write it: Bob's first spell fails at his level.
 WINDOW_FILE = {"format": "velmora-characters", "version": 1, "characters": [
@@ -74,6 +76,89 @@ def german_sentence(ts_file, english):
                 forms = [f.text for f in message.iter("numerusform")] or [message.findtext("translation")]
                 german[message.findtext("source")] = forms[-1]
     return german
+
+
+# The spell-up dialog's table as the page shows it: its headers, its groups and
+# every spell's row, with what kind of cell each text is in.
+TABLE = """
+const table = document.getElementById('tblSpellUp');
+const cell = (c) => [c.tagName, c.getAttribute('scope') || '', c.colSpan, c.textContent.trim()];
+return {
+  headers: [...table.tHead.rows].map((row) => [...row.cells].map(cell)),
+  groups: [...table.tBodies].map((body) => cell(body.rows[0].cells[0])),
+  menuGroups: [...document.querySelectorAll('#mnuSpellS-menu > li > [role="menuitem"]')].map((i) => i.textContent),
+  menuNames: [...document.querySelectorAll('#mnuSpellS-menu [data-index]')].map((i) => i.textContent),
+  rows: [...table.tBodies].flatMap((body) => [...body.rows].slice(1)).map((row) => {
+    const box = row.querySelector('input');
+    return {
+      index: box ? Number(box.value) : null, type: box && box.type,
+      label: box && box.labels.length === 1 ? box.labels[0].textContent : null,
+      inHeader: !!box && row.cells[0].contains(box),
+      cells: [...row.cells].map(cell),
+    };
+  }),
+};
+"""
+COLUMNS = ["Spell", "Mana", "Minutes a cast", "Casts in 4 hours"]
+
+
+def window_words(ts_file, context, sources):
+    """The .ts file's translations of these texts of the window's context."""
+    root = ElementTree.parse(ts_file).getroot()
+    found = {}
+    for entry in root.iter("context"):
+        if entry.findtext("name") == context:
+            for message in entry.iter("message"):
+                found.setdefault(message.findtext("source"), message.findtext("translation"))
+    return [found[source] for source in sources]
+
+
+def check_table(driver, args, where, language, circle, casts):
+    """The open spell-up dialog's table: the window's column headers as real column
+    headers, the Spells menu's groups, and each spell's row a check box named for it
+    in its row header, then its mana, minutes a cast and casts in 4 hours as
+    velmora-calc gives them for that spell alone (with the page's decimal mark and
+    words), or a failing spell's failure in the window's words across the three."""
+    where = f"{where} table at {circle}/{casts}"
+    separator = "," if language == "de" else "."
+    table = driver.execute_script(TABLE)
+    columns = COLUMNS if language == "en" else window_words(args.ts, "velmora::ui::frmSpellUp", COLUMNS)
+    check(table["headers"] == [[["TH", "col", 1, name] for name in columns]], f"{where}: headers {table['headers']}")
+    check(table["groups"] == [["TH", "rowgroup", 4, name] for name in table["menuGroups"]],
+          f"{where}: the Spells menu's groups {table['groups']}")
+    menu = page_test.offered_indices(driver)
+    check([row["index"] for row in table["rows"]] == menu and [row["label"] for row in table["rows"]]
+          == table["menuNames"], f"{where}: a row for each spell named as in the menu, in its order")
+    calc = page_test.calc_texts(args.calc, circle, casts, separator, menu)
+    not_applicable = page_test.german_not_applicable(args.ts) if language == "de" else "N/A"
+    failing = {index: words[0] for (c, n, *spell), words in page_test.WINDOW_FAILURES[language].items()
+               if (c, n) == (circle, casts) for index in spell}
+    for row in table["rows"]:
+        spell = calc.get(row["index"])
+        name = ["TH", "row", 1, (row["label"] or "").strip()]
+        if spell:
+            figures = [spell["mana"], spell["length"], spell["casts_per_4_hours"]]
+            want = [name] + [["TD", "", 1, not_applicable if f == "N/A" else f] for f in figures]
+        else:
+            want = [name, ["TD", "", 3, failing.get(row["index"])]]
+        check(row["type"] == "checkbox" and row["inHeader"] and row["cells"] == want,
+              f"{where}: #{row['index']} {row['cells']}, expected {want}")
+    # What a screen reader is given: the table by its name, its columns' headers, a
+    # spell's row header and its check box by the spell's name.
+    driver.execute_script("""
+        const table = document.getElementById('tblSpellUp');
+        [...table.tHead.rows[0].cells].forEach((c, i) => { c.id = 'testColumn' + i; });
+        const row = table.querySelector('input').closest('tr');
+        row.cells[0].id = 'testRowHeader';
+        row.querySelector('input').id = 'testBox';""")
+    table_name = window_words(args.ts, "velmora::ui::frmSpellUp", ["Spells of the spell-up"])[0] \
+        if language == "de" else "Spells of the spell-up"
+    first = table["rows"][0]["label"].strip()
+    for element_id, name, role in ([("tblSpellUp", table_name, "table"), ("testBox", first, "checkbox"),
+                                    ("testRowHeader", first, "rowheader")]
+                                   + [(f"testColumn{i}", c, "columnheader") for i, c in enumerate(columns)]):
+        check(engines.named_role(driver, element_id, name, role),
+              f"{where}: {element_id} is a {role} named {name!r} to a screen reader")
 
 
 SAY = """
@@ -139,6 +224,7 @@ def test(args, language):
         # The spell-up by the keyboard: each spell's box in turn, Space on Ann's.
         character_menu_key(driver, "s")
         wait_for(driver, "return dlgSpellUp.open", "opened the spell-up dialog")
+        check_table(driver, args, where, language, "20", "3")
         labels = driver.execute_script("return [...lstSpellUp.querySelectorAll('label')].map((l) => l.textContent)")
         menu = driver.execute_script(
             "return [...document.querySelectorAll('#mnuSpellS-menu [data-index]')].map((i) => i.textContent)")
@@ -214,8 +300,17 @@ def test(args, language):
         refused = driver.execute_script("return msgFailureText.textContent")
         check("other.json" in refused and driver.execute_script(MENU_NAMES) == ["Ann", "Cy"],
               f"{where}: another program's JSON refused: {refused!r}")
+        # Ann at entries where (120) Lesser Shroud fails and other spells' figures
+        # have a decimal mark and are not applicable, kept by a choice that computes.
+        driver.execute_script("msgFailure.close(); document.querySelector('[data-character=\"Ann\"]').click();"
+                              "txtCircle.value = '0'; txtCasts.value = '0';"
+                              "document.querySelector('[data-index=\"11\"]').click()")
+        wait_for(driver, "return txtCircle.value === '0' && announcement.textContent.startsWith('(307)')",
+                 "chose a spell at 0/0")
+        character_menu_key(driver, "s")
+        wait_for(driver, "return dlgSpellUp.open", "opened the spell-up dialog at 0/0")
+        check_table(driver, args, where, language, "0", "0")
         os.makedirs(args.shots, exist_ok=True)
-        driver.execute_script("msgFailure.close(); document.getElementById('mnuSpellUp').click()")
         driver.save_screenshot(os.path.join(args.shots, f"characters-{args.engine}-{language}.png"))
 
 

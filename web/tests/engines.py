@@ -10,7 +10,8 @@ A session gives a driver with get, execute_script, execute_async_script, title,
 save_screenshot and find_element("id", ...); keys(driver) gives key presses in the
 manner of Selenium's ActionChains, tap(driver, id, kind) a real mouse's click or a
 finger's tap, move_to(driver, x, y) a pointer's move, and
-named(driver, id, name) asks the engine's own accessibility tree for a name.
+named(driver, id, name) asks the engine's own accessibility tree for a name, and
+named_role(driver, id, name, role) for a name and a role.
 
 Needs /usr/bin/python3 (Debian's selenium)."""
 
@@ -289,6 +290,20 @@ def named(driver, element_id, name, role=None):
     if driver.engine == "firefox":
         return element_id in driver.call("named", name=name, role=role)
     return driver.find_element("id", element_id).accessible_name == name
+
+
+def named_role(driver, element_id, name, role):
+    """Whether the engine's accessibility tree gives the element this name and role
+    (WebDriver's computed role in Chromium and WebKit, Firefox's own tree there)."""
+    if driver.engine == "firefox":
+        return element_id in driver.call("named", name=name, role=role)
+    element = driver.find_element("id", element_id)
+    given = element.accessible_name
+    # WebKit's driver computes no name for a table's header cell, which VoiceOver
+    # reads from the cell's contents: the contents stand for it there.
+    if driver.engine == "webkit" and given == "" and role in ("columnheader", "rowheader"):
+        given = driver.execute_script("return arguments[0].textContent.trim()", element)
+    return given == name and element.aria_role == role
 
 
 def name_of(driver, element_id):

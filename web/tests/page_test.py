@@ -139,6 +139,29 @@ const results = [];
 """
 
 
+# A character made of these entries through the page's own Character menu, some
+# spells of its spell-up checked, and the spell-up dialog left open.
+OPEN_SPELL_UP = """
+const [circle, casts, checked, done] = [arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]];
+const byId = (id) => document.getElementById(id);
+byId('txtCircle').value = circle;
+byId('txtCasts').value = casts;
+byId('mnuNewCharacter').click();
+byId('txtCharacterName').value = 'Ann';
+byId('cmdNameOK').click();
+setTimeout(() => {
+  byId('mnuSpellUp').click();
+  for (const index of checked) byId('tblSpellUp').querySelector(`input[value="${index}"]`).click();
+  setTimeout(() => done(byId('dlgSpellUp').open), 0);
+}, 50);
+"""
+
+
+def open_spell_up(driver, circle, casts, checked=(11, 4)):
+    check(driver.execute_async_script(OPEN_SPELL_UP, circle, casts, list(checked)),
+          f"the spell-up dialog open at {circle}/{casts}")
+
+
 def offered_indices(driver):
     return driver.execute_script(
         "return [...document.querySelectorAll('[data-index]')].map((e) => Number(e.dataset.index))")
@@ -650,7 +673,7 @@ def run_axe(driver, axe_source):
 
 def test_axe(args):
     """axe-core over every state of the page: the main view, the menus open, a
-    failure, About; in English and German, light, dark and with forced colours (which
+    failure, About, the spell-up with a failing spell; in English and German, light, dark and with forced colours (which
     WebKit does not have)."""
     from selenium.webdriver.common.keys import Keys
 
@@ -679,6 +702,9 @@ def test_axe(args):
             check(run_axe(driver, axe_source) == [], f"{where} failure: {run_axe(driver, axe_source)}")
             driver.execute_script("msgFailure.close(); mnuAbout.click()")
             check(run_axe(driver, axe_source) == [], f"{where} About: {run_axe(driver, axe_source)}")
+            driver.execute_script("cmdOK.click()")
+            open_spell_up(driver, "0", "0")
+            check(run_axe(driver, axe_source) == [], f"{where} spell-up: {run_axe(driver, axe_source)}")
 
 
 def test_install_offline(args):
@@ -793,6 +819,8 @@ for (const e of boxes) {
   if (e.scrollWidth > e.clientWidth + 1 && !['visible', 'auto', 'scroll'].includes(getComputedStyle(e).overflowX)
       && e.tagName !== 'INPUT')
     problems.push('cut ' + name(e));
+  if (e.scrollWidth > e.clientWidth + 1 && ['auto', 'scroll'].includes(getComputedStyle(e).overflowX))
+    problems.push('scrolls sideways inside: ' + name(e));
 }
 // Each text where it is drawn; inside a scrolling panel only what the panel shows.
 const texts = [];
@@ -804,14 +832,20 @@ for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   range.selectNodeContents(node);
   for (const r of range.getClientRects()) {
     let box = {left: r.left, right: r.right, top: r.top, bottom: r.bottom};
-    const panel = owner.closest('[role=menu], dialog');
-    if (panel) {
-      const p = panel.getBoundingClientRect();
+    // Cut to what each panel and scrolling box around it shows; a header that stays
+    // in view over the rows scrolling under it lies above them.
+    let sticky = false;
+    for (let around = owner; around !== document.body; around = around.parentElement) {
+      const style = getComputedStyle(around);
+      sticky ||= style.position === 'sticky';
+      if (!around.matches('[role=menu], dialog') && style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+      const p = around.getBoundingClientRect();
       box = {left: Math.max(box.left, p.left), right: Math.min(box.right, p.right),
              top: Math.max(box.top, p.top), bottom: Math.min(box.bottom, p.bottom)};
-      if (box.left >= box.right || box.top >= box.bottom) continue;
     }
-    if (r.width > 0) texts.push({owner, box, layer: owner.closest('[role=menu], dialog') ? 1 : 0});
+    if (box.left >= box.right || box.top >= box.bottom) continue;
+    const layer = (owner.closest('[role=menu], dialog') ? 1 : 0) + (sticky ? 2 : 0);
+    if (r.width > 0) texts.push({owner, box, layer});
   }
 }
 for (let i = 0; i < texts.length; ++i) {
@@ -854,8 +888,9 @@ def test_reflow(args):
     """On a 320 px screen, a phone, a tablet, a small laptop and at 200 % and 400 %
     zoom, in English and German with short and very long results: nothing outside
     the viewport, no sideways scrolling, no text over another, every target at
-    least 24 px; each submenu opened by keyboard, About and a failure too; and a
-    spell chosen by touch alone through the panels, with the way back."""
+    least 24 px; each submenu opened by keyboard, About, a failure and the spell-up
+    dialog too; and a spell chosen by touch alone through the panels, with the way
+    back."""
     from selenium.webdriver.common.keys import Keys
 
     for what, width, height, zoom in SCREENS:
@@ -884,6 +919,13 @@ def test_reflow(args):
                 driver.execute_script("msgFailure.close(); mnuAbout.click()")
                 check(driver.execute_script(FIT_PROBLEMS) == [], f"{where}, About: {driver.execute_script(FIT_PROBLEMS)}")
                 keys(driver).send_keys(Keys.ESCAPE).perform()
+                # The spell-up's table, at its top and scrolled to its last row.
+                open_spell_up(driver, circle, casts)
+                check(driver.execute_script(FIT_PROBLEMS) == [],
+                      f"{where}, spell-up: {driver.execute_script(FIT_PROBLEMS)}")
+                driver.execute_script("for (const e of [lstSpellUp, dlgSpellUp]) e.scrollTop = e.scrollHeight")
+                check(driver.execute_script(FIT_PROBLEMS) == [],
+                      f"{where}, spell-up scrolled: {driver.execute_script(FIT_PROBLEMS)}")
     # By touch alone on a phone: Spells, Paladin Circle, back, Paladin Circle again,
     # (1619) Faith Shield. WebKit's driver does not tap inside a frame: its narrowest
     # window, about 447 px, is narrower than the window's layout and serves as well.
@@ -916,7 +958,8 @@ def test_reflow(args):
 
 def test_screenshots(args):
     """Screenshots to look at: the main view after a choice at 1x and 2x, German,
-    dark, a menu open, the failure dialog and About."""
+    dark, a menu open, the failure dialog, About and the spell-up dialog; the
+    spell-up at 1024 and 320 px."""
     from selenium.webdriver.common.keys import Keys
 
     shots = os.path.join(args.shots, args.engine)
@@ -939,6 +982,16 @@ def test_screenshots(args):
             driver.save_screenshot(os.path.join(shots, name + "-failure.png"))
             driver.execute_script("msgFailure.close(); mnuAbout.click()")
             driver.save_screenshot(os.path.join(shots, name + "-about.png"))
+            driver.execute_script("cmdOK.click()")
+            open_spell_up(driver, "0", "0")
+            driver.save_screenshot(os.path.join(shots, name + "-spell-up.png"))
+    # The spell-up dialog on a small laptop and on a 320 px phone, German on the phone.
+    for name, width, height, query, circle in [("spell-up-1024", 1024, 768, "", "0"),
+                                               ("spell-up-320-de", 320, 640, "?lang=de", "0")]:
+        with engines.session(args.engine, args.site, args.modules, width=width, height=height) as (site, driver):
+            open_screen(driver, site.url + query, width, height)
+            open_spell_up(driver, circle, "0")
+            driver.save_screenshot(os.path.join(shots, name + ".png"))
     # 200 % zoom with results far longer than the window's fields were made for.
     with engines.session(args.engine, args.site, args.modules, width=640, height=400, scale=2) as (site, driver):
         driver.get(site.url)
