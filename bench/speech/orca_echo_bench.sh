@@ -3,7 +3,9 @@
 # a Cast's first words, Ctrl+Shift+T to the Timers window's, and a Down arrow in the
 # Timers list to its row, each against a Down arrow's echo in the Spells menu,
 # measured in the same session, in interleaved rounds. Each time is from the key
-# press (xdotool) to the first utterance Orca's debug log shows after it; each
+# press (xdotool) to the first utterance in Orca's debug log after it that
+# matches the step's pattern (the pattern applies to the utterance alone, never to
+# Orca's other log lines, which name an object as soon as its event arrives); each
 # round gives a ratio to its own menu arrow, and the medians of the ratios are
 # printed. The goal: each ratio at most 1.5.
 #
@@ -39,9 +41,9 @@ latency() {
   from=$(log_mark)
   at=$(seconds_of_day)
   xdotool key "$key"
-  poll_until 10 sh -c "tail -n +$((from + 1)) '$speech_log' | grep -aE \" - SPEECH OUTPUT: '$pattern\" | grep -qv \"' {\"" ||
+  poll_until 10 sh -c "tail -n +$((from + 1)) '$speech_log' | grep -aE \" - SPEECH OUTPUT: '($pattern)\" | grep -qv \"' {\"" ||
     fail "Orca said nothing matching /$pattern/ after $key"
-  tail -n "+$((from + 1))" "$speech_log" | grep -aE " - SPEECH OUTPUT: '$pattern" | grep -av "' {" | head -n 1 |
+  tail -n "+$((from + 1))" "$speech_log" | grep -aE " - SPEECH OUTPUT: '($pattern)" | grep -av "' {" | head -n 1 |
     cut -d' ' -f1 | awk -F: -v at="$at" '{ printf "%.4f\n", $1 * 3600 + $2 * 60 + $3 - at }'
 }
 
