@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +129,7 @@ private slots:
     void f10OpensTheSpellsMenu();
     void selectionIsSpokenOnlyAfterTheFocus();
     void childrenStayShownWhileTheirWindowHides();
+    void eventsThatOnlyDelayTheNextWordsStayBack();
 
 private:  // NOLINT(readability-redundant-access-specifiers): not a slot, which moc would run as a case
     QTemporaryDir stateHome_;
@@ -782,6 +785,60 @@ void TestFrmSpellSpeech::childrenStayShownWhileTheirWindowHides()
     QVERIFY(reachesScreenReader(windowHidden));
     const QAccessibleEvent captionShown(caption, QAccessible::ObjectShow);
     QVERIFY(reachesScreenReader(captionShown));
+}
+
+// What only keeps the screen reader busy before it reads what a key brought stays
+// back: the events of a window being built before its first showing, a window's
+// activation told again before it happens, and the selection events of a list
+// whose one chosen row is the focused one. What it needs passes.
+void TestFrmSpellSpeech::eventsThatOnlyDelayTheNextWordsStayBack()
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* single = new QListView(&window);
+    auto* several = new QListView(&window);
+    QStringListModel rows(QStringList{QStringLiteral("one"), QStringLiteral("two")});
+    single->setModel(&rows);
+    several->setModel(&rows);
+    several->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const QAccessibleEvent named(field, QAccessible::NameChanged);
+    const QAccessibleEvent windowNamed(&window, QAccessible::NameChanged);
+
+    // Built, never shown: nothing of it goes out.
+    QVERIFY(!reachesScreenReader(named));
+    QVERIFY(!reachesScreenReader(windowNamed));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(reachesScreenReader(named));
+    QVERIFY(reachesScreenReader(windowNamed));
+    // Hidden again, it stays in the screen reader's tree: its changes go out.
+    window.hide();
+    QVERIFY(reachesScreenReader(named));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessible::State active;
+    active.active = true;
+    const QAccessibleStateChangeEvent windowActive(&window, active);
+    QVERIFY(!reachesScreenReader(windowActive));
+    QAccessible::State checked;
+    checked.checked = true;
+    const QAccessibleStateChangeEvent windowChecked(&window, checked);
+    QVERIFY(reachesScreenReader(windowChecked));
+    const QAccessibleStateChangeEvent fieldActive(field, active);
+    QVERIFY(reachesScreenReader(fieldActive));
+
+    for (const QAccessible::Event type : {QAccessible::SelectionAdd, QAccessible::SelectionRemove}) {
+        QAccessibleEvent singleSelection(single, type);
+        singleSelection.setChild(1);
+        QVERIFY(!reachesScreenReader(singleSelection));
+        QAccessibleEvent severalSelection(several, type);
+        severalSelection.setChild(1);
+        QVERIFY(reachesScreenReader(severalSelection));
+    }
+    QAccessibleEvent rowFocus(single, QAccessible::Focus);
+    rowFocus.setChild(1);
+    QVERIFY(reachesScreenReader(rowFocus));
 }
 
 QTEST_MAIN(TestFrmSpellSpeech)

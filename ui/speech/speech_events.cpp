@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -45,6 +46,16 @@ bool isTextEvent(QAccessible::Event type)
     }
 }
 
+// A list that chooses one row at a time chooses the row that has the focus, and
+// the focus event names it; the selection events before it only keep the screen
+// reader busy with the row left and the row reached before it reads the latter.
+bool isFollowedSelection(const QWidget* widget, QAccessible::Event type)
+{
+    const auto* list = qobject_cast<const QListView*>(widget);
+    return list != nullptr && list->selectionMode() == QAbstractItemView::SingleSelection
+           && (type == QAccessible::SelectionAdd || type == QAccessible::SelectionRemove);
+}
+
 void filterUpdate(QAccessibleEvent* event)
 {
     if (reachesScreenReader(*event)) {
@@ -79,6 +90,14 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     if (widget->property(kHushed).toBool()) {
         return false;
     }
+    // A window that was never shown is not in the tree the screen reader walks:
+    // the events of its building would only make it ask after unknown objects.
+    if (widget->window()->windowHandle() == nullptr) {
+        return false;
+    }
+    if (isFollowedSelection(widget, event.type())) {
+        return false;
+    }
     if (isSpinBoxText(widget) && isTextEvent(event.type())) {
         return false;
     }
@@ -93,11 +112,16 @@ bool reachesScreenReader(const QAccessibleEvent& event)
         return true;
     case QAccessible::ObjectHide: return widget->isWindow() || widget->window()->isVisible();
     case QAccessible::StateChanged: {
-        // A context menu opening tells that its window became active, which it was
-        // already; Orca would read the window's title over the menu's first item.
+        // The bridge to the screen reader tells a window's activation from the
+        // window's own activation events, as it happens. This event comes as well,
+        // for the window losing the activation and for the one gaining it, each
+        // sent before the change: the bridge reads each window's state as it comes
+        // and tells the old window active again and the new one inactive, which
+        // the screen reader works through before it reads the new window (and, as
+        // a context menu opens, reads the window's title over the menu's first item).
         const auto* change = dynamic_cast<const QAccessibleStateChangeEvent*>(&event);
-        return !(widget->isWindow() && QApplication::activePopupWidget() != nullptr && change != nullptr
-                 && change->changedStates().active);
+        return !(widget->isWindow() && change != nullptr && change->changedStates().active
+                 && !change->changedStates().checked);
     }
     default: return true;
     }

@@ -17,7 +17,16 @@
 //   "visible", so flat review thought every caption was hidden after About had
 //   hidden the main window once. The window's own event still goes out.
 //
-// - Any event of a widget that is hushed for a moment (see Hush).
+// - Any event of a widget that is hushed for a moment (see Hush), and any event of
+//   a window that was never shown (being built ahead of its use).
+//
+// Three kinds only keep Orca busy before it reads what a key brought, and go too:
+//
+// - A window's activation told again: Qt's bridge tells it from the windows' own
+//   activation events, and a state-change event sent before the change has
+//   landed tells the old window active again and the new one inactive.
+// - The selection events of a list that chooses one row at a time: the chosen row
+//   is the focused one, which the focus event names.
 //
 // installSpeechEvents() is idempotent; call it before the first window is shown.
 // It installs the menus' speech (menu_speech.h) too.
