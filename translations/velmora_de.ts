@@ -333,6 +333,16 @@
         <extracomment>Qt&apos;s own text: what an accessible action does, as a screen reader offers it.</extracomment>
         <translation>Zeigt das Menü an</translation>
     </message>
+    <message>
+        <source>Toggle</source>
+        <extracomment>Qt&apos;s own text: the name of an accessible action, as a screen reader offers it.</extracomment>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <extracomment>Qt&apos;s own text: what an accessible action does, as a screen reader offers it.</extracomment>
+        <translation>Schaltet den Zustand um</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -386,6 +396,11 @@
         <source>OK</source>
         <extracomment>Qt&apos;s own text: the button of a message box.</extracomment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Qt&apos;s own text: the button that closes a dialog without its change.</extracomment>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // its keys, the time-left key, and the timers kept across a restart. The clock is
 // moved by hand.
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,15 @@ QStringList rows(QListView* list, int role)
     return texts;
 }
 
+// Whether a Track a Cast window is on screen: the one window is built hidden
+// before its first use, so opening nothing leaves it hidden.
+bool trackShown(const QWidget& window)
+{
+    const auto tracks = window.findChildren<frmTrack*>();
+    return std::any_of(tracks.begin(), tracks.end(),
+                       [](const frmTrack* track) { return track->isVisible(); });
+}
+
 }  // namespace
 
 class TestFrmTimers : public QObject {
@@ -88,6 +99,7 @@ private slots:
     void trackFromTheMainWindow();
     void trackKeysBeforeAnyChoice();
     void trackKeyOnlyForTheEntriesInTheFields();
+    void trackWindowServesEveryCast();
     void entryContextMenuTracks();
     void closingTheMainWindowEndsTheProgram();
     void typedLabelIsText();
@@ -561,7 +573,7 @@ void TestFrmTimers::trackKeyWithAFullList()
         QStringLiteral("No timer started: 500 timers are listed, the most Velmora keeps. Cancel or dismiss "
                        "some in the Timers window first."));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+    QVERIFY(!trackShown(window));
     QCOMPARE(keeper->timers().timers().size(), velmora::ui::kMostTimers);
     QFile::remove(statePath());
 }
@@ -689,7 +701,7 @@ void TestFrmTimers::trackKeyOnlyForTheEntriesInTheFields()
     QVERIFY(changed.first.startsWith(QStringLiteral("The entries have changed since the last choice.")));
     QCOMPARE(changed.first, changed.second);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+    QVERIFY(!trackShown(window));
 
     // A failure after a result: the failure, not the result before it.
     circle->setText(QStringLiteral("x"));
@@ -700,7 +712,7 @@ void TestFrmTimers::trackKeyOnlyForTheEntriesInTheFields()
     const auto failed = trackThenRepeat();
     QVERIFY2(failed.first.contains(QStringLiteral("\"x\"")), qPrintable(failed.first));
     QCOMPARE(failed.first, failed.second);
-    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+    QVERIFY(!trackShown(window));
 
     // The entries of the last result typed back do not bring it back: the last
     // choice is the failure.
@@ -708,13 +720,70 @@ void TestFrmTimers::trackKeyOnlyForTheEntriesInTheFields()
     casts->setText(QStringLiteral("3"));
     const auto back = trackThenRepeat();
     QVERIFY2(back.first.startsWith(QStringLiteral("The entries have changed")), qPrintable(back.first));
-    QVERIFY(window.findChild<frmTrack*>() == nullptr);
+    QVERIFY(!trackShown(window));
 
     // A choice for these entries: Ctrl+T opens Track a Cast for it.
     child<QAction>(&window, "mnuBene")->trigger();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(qobject_cast<frmTrack*>(QApplication::activeModalWidget()) != nullptr);
     QApplication::activeModalWidget()->close();
+}
+
+// One Track a Cast window serves every Ctrl+T, and each opening is a fresh one:
+// the last label, its refusal, the boxes the user changed and the last cast are gone.
+void TestFrmTimers::trackWindowServesEveryCast()
+{
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(window.findChildren<frmTrack*>().size(), 1);
+    auto* circle = child<QLineEdit>(&window, "txtCircle");
+    auto* casts = child<QLineEdit>(&window, "txtCasts");
+    const auto trackKey = [&window] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        return qobject_cast<frmTrack*>(QApplication::activeModalWidget());
+    };
+
+    circle->setText(QStringLiteral("20"));
+    casts->setText(QStringLiteral("3"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    frmTrack* first = trackKey();
+    QVERIFY(first != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    const QSize firstSize = first->size();
+    auto* label = child<QLineEdit>(first, "txtLabel");
+    label->setText(QStringLiteral("Ann\u115F"));
+    QTest::keyClick(label, Qt::Key_Return);
+    QVERIFY(child<QLabel>(first, "lblLabelFault")->isVisible());
+    QVERIFY(!label->accessibleDescription().isEmpty());
+    child<QCheckBox>(first, "chkRecast")->setChecked(false);
+    child<QCheckBox>(first, "chkSound")->setChecked(true);
+    child<QSpinBox>(first, "spnAllWarn")->setValue(5);
+    first->reject();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // The one cast of (307) at 20: no end of all casts to choose.
+    casts->setText(QStringLiteral("0"));
+    child<QAction>(&window, "mnuBene")->trigger();
+    frmTrack* second = trackKey();
+    QCOMPARE(second, first);
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QTRY_COMPARE(QApplication::focusWidget(), label);
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(label->accessibleDescription(), QString());
+    QVERIFY(!child<QLabel>(second, "lblLabelFault")->isVisible());
+    QCOMPARE(child<QLabel>(second, "lblCast")->text(),
+             QStringLiteral("(307) Benediction, 19 minutes 20 seconds a cast"));
+    QVERIFY(child<QCheckBox>(second, "chkRecast")->isChecked());
+    QVERIFY(!child<QCheckBox>(second, "chkAllCasts")->isChecked());
+    QVERIFY(!child<QCheckBox>(second, "chkAllCasts")->isEnabled());
+    QVERIFY(!child<QSpinBox>(second, "spnAllWarn")->isEnabled());
+    QCOMPARE(child<QSpinBox>(second, "spnAllWarn")->value(), 1);
+    QVERIFY(!child<QCheckBox>(second, "chkSound")->isChecked());
+    QVERIFY(second->height() <= firstSize.height());
+    QTest::keyClick(label, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window.findChild<TimerKeeper*>()->timers().timers().size(), std::size_t{1});
 }
 
 void TestFrmTimers::entryContextMenuTracks()

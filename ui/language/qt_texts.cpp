@@ -10,7 +10,7 @@ namespace {
 // QT_TRANSLATE_NOOP marks a text for lupdate and yields it unchanged, without its
 // context, so the first column names the context again.
 // clang-format off
-constexpr std::array<QtText, 23> kQtTexts{{
+constexpr std::array<QtText, 26> kQtTexts{{
     //: Qt's own text: the entry fields' context menu. Use the words of Qt's
     //: translation for your language, so Velmora reads like every other Qt program.
     {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "&Undo")},
@@ -44,6 +44,8 @@ constexpr std::array<QtText, 23> kQtTexts{{
     {"QShortcut", QT_TRANSLATE_NOOP("QShortcut", "+")},
     //: Qt's own text: the button of a message box.
     {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")},
+    //: Qt's own text: the button that closes a dialog without its change.
+    {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")},
     //: Qt's own text: the name of an accessible action, as a screen reader offers it.
     {"QAccessibleActionInterface", QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Press")},
     //: Qt's own text: what an accessible action does, as a screen reader offers it.
@@ -56,6 +58,10 @@ constexpr std::array<QtText, 23> kQtTexts{{
     {"QAccessibleActionInterface", QT_TRANSLATE_NOOP("QAccessibleActionInterface", "ShowMenu")},
     //: Qt's own text: what an accessible action does, as a screen reader offers it.
     {"QAccessibleActionInterface", QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Shows the menu")},
+    //: Qt's own text: the name of an accessible action, as a screen reader offers it.
+    {"QAccessibleActionInterface", QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggle")},
+    //: Qt's own text: what an accessible action does, as a screen reader offers it.
+    {"QAccessibleActionInterface", QT_TRANSLATE_NOOP("QAccessibleActionInterface", "Toggles the state")},
     //: Qt's own text: LTR for a language written left to right, RTL for one
     //: written right to left; it turns the whole window around.
     //: (Qt asks with a disambiguation; a translation without one answers it too.)

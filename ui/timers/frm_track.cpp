@@ -77,17 +77,7 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     setFont(windowFont());
     auto* layout = new QVBoxLayout(this);
 
-    const QString spell = fromUtf8(spellRule(request.spellIndex).description);
-    QString cast = spell;
-    if (request.perCast > 0) {
-        //: The cast to track: the spell (%1) and the length of one cast in words (%2).
-        cast = tr("%1, %2 a cast").arg(spell, TimerWords::duration(request.perCast));
-    }
-    if (request.allCasts > 0) {
-        //: Added to the cast to track: the time of all casts in words (%2).
-        cast = tr("%1, %2 in all").arg(cast, TimerWords::duration(request.allCasts));
-    }
-    lblCast = new QLabel(cast, this);
+    lblCast = new QLabel(this);
     lblCast->setObjectName(QStringLiteral("lblCast"));
     lblCast->setTextFormat(Qt::PlainText);
     lblCast->setWordWrap(true);
@@ -108,13 +98,9 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     lblLabelFault->hide();
     form->addRow(lblLabelFault);
 
-    const bool severalCasts =
-        request.perCast > 0 && (request.allCasts == 0 || request.allCasts > request.perCast);
     //: Whether to be told at the end of each cast; the ampersand marks the access key.
     chkRecast = new QCheckBox(tr("&Recast at the end of each cast"), this);
     chkRecast->setObjectName(QStringLiteral("chkRecast"));
-    chkRecast->setChecked(severalCasts);
-    chkRecast->setEnabled(severalCasts);
     spnRecastWarn = warnMinutes("spnRecastWarn", this);
     //: What a screen reader calls the warning before each recast (no colon).
     spnRecastWarn->setAccessibleName(tr("Warning before each recast"));
@@ -125,8 +111,6 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     //: Whether to be told when all casts have ended; the ampersand marks the access key.
     chkAllCasts = new QCheckBox(tr("&End of all casts"), this);
     chkAllCasts->setObjectName(QStringLiteral("chkAllCasts"));
-    chkAllCasts->setChecked(request.allCasts > 0);
-    chkAllCasts->setEnabled(request.allCasts > 0);
     spnAllWarn = warnMinutes("spnAllWarn", this);
     //: What a screen reader calls the warning before the end of all casts (no colon).
     spnAllWarn->setAccessibleName(tr("Warning before the end"));
@@ -141,7 +125,6 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     chkSound->setObjectName(QStringLiteral("chkSound"));
     //: What a screen reader calls the sound check box.
     chkSound->setAccessibleName(tr("Play a sound"));
-    chkSound->setChecked(false);
     form->addRow(chkSound);
     layout->addLayout(form);
     for (QWidget* field : {static_cast<QWidget*>(txtLabel), static_cast<QWidget*>(spnRecastWarn),
@@ -153,8 +136,6 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
         box->installEventFilter(tickFirst);
     }
 
-    spnRecastWarn->setEnabled(chkRecast->isChecked());
-    spnAllWarn->setEnabled(chkAllCasts->isChecked());
     connect(chkRecast, &QCheckBox::toggled, spnRecastWarn, &QWidget::setEnabled);
     connect(chkAllCasts, &QCheckBox::toggled, spnAllWarn, &QWidget::setEnabled);
 
@@ -169,6 +150,54 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    load(request);
+}
+
+void frmTrack::load(const TrackRequest& request)
+{
+    request_ = request;
+    const QString spell = fromUtf8(spellRule(request.spellIndex).description);
+    QString cast = spell;
+    if (request.perCast > 0) {
+        //: The cast to track: the spell (%1) and the length of one cast in words (%2).
+        cast = tr("%1, %2 a cast").arg(spell, TimerWords::duration(request.perCast));
+    }
+    if (request.allCasts > 0) {
+        //: Added to the cast to track: the time of all casts in words (%2).
+        cast = tr("%1, %2 in all").arg(cast, TimerWords::duration(request.allCasts));
+    }
+    // Each only where it changes: every change is an event the screen reader
+    // works through before it reads the window.
+    const bool castChanged = lblCast->text() != cast;
+    if (castChanged) {
+        lblCast->setText(cast);
+    }
+    txtLabel->clear();
+    if (!txtLabel->accessibleDescription().isEmpty()) {
+        txtLabel->setAccessibleDescription(QString());
+    }
+    const bool faultShown = !lblLabelFault->isHidden();
+    lblLabelFault->hide();
+    lblLabelFault->clear();
+
+    const bool severalCasts =
+        request.perCast > 0 && (request.allCasts == 0 || request.allCasts > request.perCast);
+    chkRecast->setChecked(severalCasts);
+    chkRecast->setEnabled(severalCasts);
+    chkAllCasts->setChecked(request.allCasts > 0);
+    chkAllCasts->setEnabled(request.allCasts > 0);
+    chkSound->setChecked(false);
+    for (QSpinBox* spin : {spnRecastWarn, spnAllWarn}) {
+        spin->setValue(1);
+    }
+    spnRecastWarn->setEnabled(chkRecast->isChecked());
+    spnAllWarn->setEnabled(chkAllCasts->isChecked());
+    // Sized to its lines as a new window is at its first showing, which sizes it
+    // itself.
+    if (windowHandle() != nullptr && (castChanged || faultShown)) {
+        layout()->activate();
+        adjustSize();
+    }
     txtLabel->setFocus();
 }
 

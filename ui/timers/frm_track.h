@@ -8,6 +8,10 @@
 // cast with a warning one minute before each end. A label that would not show as
 // typed (velmora-calc's rule for --label) is not taken: the window stays, says
 // why under the field, and gives the field the focus.
+//
+// One window serves every Ctrl+T: load() fills it in afresh for another cast, so
+// that it is built while the program is idle and not between the key and its
+// showing.
 
 #include <QDialog>
 
@@ -26,6 +30,10 @@ class frmTrack : public QDialog {
 public:
     // `request` holds the spell and its seconds; the window fills in the rest.
     frmTrack(const TrackRequest& request, QWidget* parent);
+
+    // Fills the window in for `request` as the constructor does: an empty label,
+    // the cast's timers chosen, one minute's warning each, no sound.
+    void load(const TrackRequest& request);
 
     [[nodiscard]] TrackRequest request() const;
 

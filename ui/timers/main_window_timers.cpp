@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QStringList>
+#include <QTimer>
 
 #include "core/catalogue.h"
 #include "core/failure.h"
@@ -44,6 +45,45 @@ MainWindowTimers::MainWindowTimers(QWidget* window, Announcer* announcer)
     actTimeLeft_->setObjectName(QStringLiteral("actTimeLeft"));
     actTimeLeft_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     QObject::connect(actTimeLeft_, &QAction::triggered, timers_, &TimerKeeper::sayTimeLeft);
+
+    QTimer::singleShot(0, timers_, [this] { prepareWindows(); });
+}
+
+// Built hidden, each window costs its building now, while nothing waits for it;
+// the screen reader hears nothing of a window that was never shown.
+void MainWindowTimers::prepareWindows()
+{
+    TrackRequest request;
+    request.spellIndex = 0;
+    trackWindow(request);
+    timers_->timersWindow();
+}
+
+frmTrack* MainWindowTimers::trackWindow(const TrackRequest& request)
+{
+    if (track_ != nullptr) {
+        track_->load(request);
+        return track_;
+    }
+    auto* track = new frmTrack(request, window_);
+    track->setWindowModality(Qt::WindowModal);
+    QObject::connect(track, &QDialog::accepted, timers_, [this, track] {
+        const QList<TimerId> ids = timers_->track(track->request());
+        if (ids.isEmpty()) {
+            //: Said when the Track a Cast window closes with no timer chosen.
+            announcer_->afterFocusReturns(timers_->hasRoomFor(track->request()) ? tr("No timer started.")
+                                                                                : TimerWords::listFull());
+            return;
+        }
+        QStringList started;
+        for (const TimerId id : ids) {
+            started << TimerWords::row(*timers_->timers().find(id), timers_->now(), true);
+        }
+        //: Said when timers start; %1 is each of them with its time left.
+        announcer_->afterFocusReturns(tr("Tracking %1.").arg(started.join(TimerWords::tr("; "))));
+    });
+    track_ = track;
+    return track;
 }
 
 void MainWindowTimers::track(const LastChoice& lastResult)
@@ -75,24 +115,7 @@ void MainWindowTimers::track(const LastChoice& lastResult)
         announcer_->now(TimerWords::listFull());
         return;
     }
-    auto* track = new frmTrack(request, window_);
-    track->setAttribute(Qt::WA_DeleteOnClose);
-    track->setWindowModality(Qt::WindowModal);
-    QObject::connect(track, &QDialog::accepted, timers_, [this, track] {
-        const QList<TimerId> ids = timers_->track(track->request());
-        if (ids.isEmpty()) {
-            //: Said when the Track a Cast window closes with no timer chosen.
-            announcer_->afterFocusReturns(timers_->hasRoomFor(track->request()) ? tr("No timer started.")
-                                                                                : TimerWords::listFull());
-            return;
-        }
-        QStringList started;
-        for (const TimerId id : ids) {
-            started << TimerWords::row(*timers_->timers().find(id), timers_->now(), true);
-        }
-        //: Said when timers start; %1 is each of them with its time left.
-        announcer_->afterFocusReturns(tr("Tracking %1.").arg(started.join(TimerWords::tr("; "))));
-    });
+    frmTrack* track = trackWindow(request);
     track->open();
 }
 

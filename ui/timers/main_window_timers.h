@@ -8,6 +8,7 @@
 // The texts said here are the main window's: they keep its translation context.
 
 #include <QCoreApplication>
+#include <QPointer>
 
 class QAction;
 class QWidget;
@@ -21,12 +22,16 @@ namespace velmora::ui {
 class Announcer;
 class LastChoice;
 class TimerKeeper;
+class frmTrack;
+struct TrackRequest;
 
 class MainWindowTimers {
     Q_DECLARE_TR_FUNCTIONS(velmora::ui::frmSpell)
 
 public:
     // The actions, the keeper and the Track a Cast window are the window's children.
+    // The Track a Cast and Timers windows are built once the event loop is idle
+    // after the start, so that their keys only show them.
     MainWindowTimers(QWidget* window, Announcer* announcer);
 
     // Opens Track a Cast for the cast of a choice's result.
@@ -40,12 +45,17 @@ public:
     [[nodiscard]] QAction* timeLeftAction() const noexcept { return actTimeLeft_; }
 
 private:
+    // The one Track a Cast window, built on first need and filled in for `request`.
+    frmTrack* trackWindow(const TrackRequest& request);
+    void prepareWindows();
+
     QWidget* window_;
     Announcer* announcer_;
     TimerKeeper* timers_;
     QAction* actTrackCast_;
     QAction* actShowTimers_;
     QAction* actTimeLeft_;
+    QPointer<frmTrack> track_;
 };
 
 }  // namespace velmora::ui
