@@ -3,17 +3,27 @@
 # a Cast's first words, Ctrl+Shift+T to the Timers window's, and a Down arrow in the
 # Timers list to its row, each against a Down arrow's echo in the Spells menu,
 # measured in the same session, in interleaved rounds. Each time is from the key
-# press (xdotool) to the first utterance in Orca's debug log after it that
-# matches the step's pattern (the pattern applies to the utterance alone, never to
-# Orca's other log lines, which name an object as soon as its event arrives); each
-# round gives a ratio to its own menu arrow, and the medians of the ratios are
-# printed. The goal: each ratio at most 1.5.
+# press (press_key.py stamps the moment it sends the key, in the clock and the
+# form of Orca's log, so that starting a program to press it does not count) to
+# the first utterance in Orca's log after it that matches the step's pattern (the
+# pattern applies to the utterance alone, never to Orca's other log lines, which
+# name an object as soon as its event arrives); each round gives a ratio to its
+# own menu arrow, and the medians of the ratios are printed. The goal: each
+# ratio at most 1.5.
 #
-# Usage: orca_echo_bench.sh PATH-TO-VELMORA [ROUNDS]
+# Orca runs as its users run it, writing down its utterances alone (see
+# orca_headless.py). With ORCA_FULL_LOG=1 it keeps its whole debug log, as the
+# tests have it: writing that down makes Orca ask the program for every detail of
+# each event's object (measured: 12 to 17 ms an event for a row of the Timers
+# list, 5 ms for a menu item), which weighs on a key that sends more events than
+# a menu arrow does.
+#
+# Usage: [ORCA_FULL_LOG=1] orca_echo_bench.sh PATH-TO-VELMORA [ROUNDS]
 set -euo pipefail
 velmora=${1:?usage: $0 PATH-TO-VELMORA [ROUNDS]}
 rounds=${2:-9}
-desktop=$(cd "$(dirname "$0")/../../tests/desktop" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+desktop=$(cd "$here/../../tests/desktop" && pwd)
 # shellcheck source=tests/desktop/x_session.sh
 source "$desktop/x_session.sh"
 # shellcheck source=tests/desktop/screen_reader.sh
@@ -21,6 +31,9 @@ source "$desktop/screen_reader.sh"
 
 require_screen_reader
 export LC_ALL=C.UTF-8
+if [ -z "${ORCA_FULL_LOG:-}" ]; then
+  export VELMORA_ORCA_LOG=speech
+fi
 start_orca_session $((120 + rounds * 30))
 mkdir -m 700 "$session_dir/state"
 export XDG_STATE_HOME="$session_dir/state"
@@ -28,19 +41,13 @@ mark=$(speech_mark)
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
 hears_in_order 20 matching "^Velmora frame\.$"
 
-# seconds_of_day: now, as Orca's log stamps its lines (local time of day).
-seconds_of_day() {
-  date +%H:%M:%S.%N | awk -F: '{ printf "%.6f\n", $1 * 3600 + $2 * 60 + $3 }'
-}
-
 # latency KEY PATTERN: presses KEY once Orca is quiet and prints the seconds from
 # the press to the first utterance after it that matches PATTERN (no key echo).
 latency() {
   local key=$1 pattern=$2 from at
   speech_settles
   from=$(log_mark)
-  at=$(seconds_of_day)
-  xdotool key "$key"
+  at=$(/usr/bin/python3 "$here/press_key.py" "$key")
   poll_until 10 sh -c "tail -n +$((from + 1)) '$speech_log' | grep -aE \" - SPEECH OUTPUT: '($pattern)\" | grep -qv \"' {\"" ||
     fail "Orca said nothing matching /$pattern/ after $key"
   tail -n "+$((from + 1))" "$speech_log" | grep -aE " - SPEECH OUTPUT: '($pattern)" | grep -av "' {" | head -n 1 |

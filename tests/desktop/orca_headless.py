@@ -12,10 +12,34 @@ It also writes Orca's debug log (every utterance is a SPEECH OUTPUT line of it) 
 line at a time: the launcher opens it fully buffered, so that the last utterances
 could wait in the buffer for as long as Orca has nothing more to log.
 
+With VELMORA_ORCA_LOG=speech in the environment the log holds Orca's utterances
+and its start-up line alone, and Orca writes nothing else: the full log makes Orca
+ask the program for every detail of each event's object so as to write it down,
+which a screen reader as its users run it never does. The timing benchmark runs it
+so.
+
 Usage: orca_headless.py DEBUG-LOG
 """
 
+import os
 import sys
+
+
+def speech_only(debug):
+    """Turns Orca's debug log off but for the lines the tests read."""
+    kept = ("SPEECH OUTPUT: ", "ORCA: Starting ATSPI registry")
+    write = debug.println
+
+    def println(level, text="", timestamp=False):
+        if isinstance(text, str) and text.startswith(kept):
+            debug.debugLevel = debug.LEVEL_ALL
+            try:
+                write(level, text, timestamp)
+            finally:
+                debug.debugLevel = debug.LEVEL_OFF
+
+    debug.debugLevel = debug.LEVEL_OFF
+    debug.println = println
 
 
 def main():
@@ -27,6 +51,8 @@ def main():
     debug.debugLevel = debug.LEVEL_ALL
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
+    if os.environ.get("VELMORA_ORCA_LOG") == "speech":
+        speech_only(debug)
 
     from orca import orca
     manager = orca.getSettingsManager()
