@@ -75,6 +75,12 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     //: The title of the window that starts timers for a cast.
     setWindowTitle(tr("Track a Cast"));
     setFont(windowFont());
+    createControls();
+    load(request);
+}
+
+void frmTrack::createControls()
+{
     auto* layout = new QVBoxLayout(this);
 
     lblCast = new QLabel(this);
@@ -150,7 +156,6 @@ frmTrack::frmTrack(const TrackRequest& request, QWidget* parent) : QDialog(paren
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    load(request);
 }
 
 void frmTrack::load(const TrackRequest& request)

@@ -40,6 +40,8 @@ public:
     void accept() override;
 
 private:
+    void createControls();
+
     TrackRequest request_;
     QLabel* lblCast = nullptr;
     QLineEdit* txtLabel = nullptr;
