@@ -85,6 +85,17 @@ heard_once_in_order() {
   grep -qE -- "$joined" <<<"$all"
 }
 
+# kept_in_history PATTERN: Orca kept a message that matches in its list of
+# notification messages since the step began. Its log does not show what it
+# saves, but it saves what it has just shown on the braille display, which it
+# logs as the last BRAILLE LINE before "saveMessage".
+kept_in_history() {
+  log_since "$log_from" | want="$1" awk '
+    / - BRAILLE LINE: / { line = $0 }
+    /saveMessage \(queue length: [0-9]+\)/ && line ~ ENVIRON["want"] { found = 1 }
+    END { exit !found }'
+}
+
 # seconds_of_day: now, as Orca's log stamps its lines (local time of day).
 seconds_of_day() {
   date +%H:%M:%S.%N | awk -F: '{ printf "%.3f\n", $1 * 3600 + $2 * 60 + $3 }'
@@ -127,6 +138,8 @@ hears_alerts() {
   heard_once_in_order "$recast" "$ended" ||
     { printf '     /%s/\n' "$recast" "$ended" >&2; said >&2; fail "Orca did not say each of the two alerts once, in order"; }
   [ "$(xdotool getactivewindow)" = "$game_window" ] || fail "the focus left the game client"
+  kept_in_history "$recast.*$ended" ||
+    fail "Orca did not keep the alerts, in order, in its list of notification messages"
   first=$(said_at "$recast")
   second=$(said_at "$ended")
   awk -v w="$woke" -v f="$first" -v s="$second" 'BEGIN {
@@ -146,6 +159,8 @@ hears_alerts Ann
 # not held back behind the first's bubble, which showed it some 5 s later.
 awk -v f="$first" -v s="$second" 'BEGIN { exit !(s - f >= 0 && s - f <= 2.5) }' ||
   fail "the second alert was held back behind the first"
+# SCREENSHOT=FILE: the desktop with the alerts' bubble (or the Timers window) on it.
+[ -z "${SCREENSHOT:-}" ] || import -window root "$SCREENSHOT"
 if [ "$server" = no ]; then
   # Said once, with the first alerts, not at each.
   [ "$(said_times 'Desktop notifications are not available')" -eq 1 ] ||
