@@ -14,7 +14,7 @@ packages=(
   # the windows
   qt6-base-dev qt6-svg-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # a real display for screenshots and end-to-end tests
-  xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin
+  xvfb xauth x11-utils xdotool openbox wmctrl imagemagick librsvg2-bin zopfli
   # the accessibility bus, a screen-reader client and the screen reader itself
   dbus dbus-x11 at-spi2-core python3-pyatspi orca
   # a desktop notification server that Orca reads, for the timer alerts' test
