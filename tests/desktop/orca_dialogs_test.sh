@@ -243,14 +243,17 @@ start_velmora
 # heard_in_turn PATTERN...: the step's utterances, one after the other, hold each
 # PATTERN once, and, where Velmora says them all, in that order (sentences due at
 # once may come as one). Where the server's notifications are read, they and
-# Velmora's own sentence come in the order Orca gets to them.
+# Velmora's own sentence come in the order Orca gets to them, but the alerts (all
+# but the first PATTERN), due at once, are one notification in their order.
 heard_in_turn() {
-  local all pattern joined=""
+  local all pattern joined="" alerts=""
   all=$(heard_since "$mark" | tr '\n' ' ')
   for pattern; do
     [ "$(grep -oE -- "$pattern" <<<"$all" | wc -l)" -eq 1 ] || return 1
     joined="$joined${joined:+.*}$pattern"
+    [ "$pattern" = "$1" ] || alerts="$alerts${alerts:+.*}$pattern"
   done
+  grep -qE -- "$alerts" <<<"$all" || return 1
   [ "$server" = yes ] || grep -qE -- "$joined" <<<"$all"
 }
 wanted=("$kept" "${recast_now//[()]/\\&}, [^.]*$late" "${all_ended//[()]/\\&}, [^.]*$late")
