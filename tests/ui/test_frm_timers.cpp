@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -64,6 +66,29 @@ QStringList rows(QListView* list, int role)
     }
     return texts;
 }
+
+// Asks a question of a window as it hides, before it is gone.
+class WhenHidden : public QObject {
+public:
+    WhenHidden(QWidget* window, std::function<bool()> question) : question_(std::move(question))
+    {
+        window->installEventFilter(this);
+    }
+    [[nodiscard]] bool answer() const { return answer_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            answer_ = question_();
+        }
+        return false;
+    }
+
+private:
+    std::function<bool()> question_;
+    bool answer_ = false;
+};
 
 // Whether a Track a Cast window is on screen: the one window is built hidden
 // before its first use, so opening nothing leaves it hidden.
@@ -759,8 +784,13 @@ void TestFrmTimers::trackWindowServesEveryCast()
     child<QCheckBox>(first, "chkRecast")->setChecked(false);
     child<QCheckBox>(first, "chkSound")->setChecked(true);
     child<QSpinBox>(first, "spnAllWarn")->setValue(5);
+    auto* fault = child<QLabel>(first, "lblLabelFault");
+    // The message goes while the window still shows, where the screen reader
+    // hears that it went.
+    const WhenHidden atHide(first, [fault] { return fault->isHidden(); });
     first->reject();
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(atHide.answer());
 
     // The one cast of (307) at 20: no end of all casts to choose.
     casts->setText(QStringLiteral("0"));

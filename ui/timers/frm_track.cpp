@@ -178,12 +178,6 @@ void frmTrack::load(const TrackRequest& request)
         lblCast->setText(cast);
     }
     txtLabel->clear();
-    if (!txtLabel->accessibleDescription().isEmpty()) {
-        txtLabel->setAccessibleDescription(QString());
-    }
-    const bool faultShown = !lblLabelFault->isHidden();
-    lblLabelFault->hide();
-    lblLabelFault->clear();
 
     const bool severalCasts =
         request.perCast > 0 && (request.allCasts == 0 || request.allCasts > request.perCast);
@@ -199,11 +193,28 @@ void frmTrack::load(const TrackRequest& request)
     spnAllWarn->setEnabled(chkAllCasts->isChecked());
     // Sized to its lines as a new window is at its first showing, which sizes it
     // itself.
-    if (windowHandle() != nullptr && (castChanged || faultShown)) {
+    if (windowHandle() != nullptr && (castChanged || refitDue_)) {
         layout()->activate();
         adjustSize();
     }
+    refitDue_ = false;
     txtLabel->setFocus();
+}
+
+// A refused label's message goes as the window closes, while it is still shown:
+// the screen reader is told of a control's hiding only while its window shows
+// (speech_events.h), and would keep the message as shown for the next opening.
+void frmTrack::done(int result)
+{
+    if (!lblLabelFault->isHidden()) {
+        lblLabelFault->hide();
+        lblLabelFault->clear();
+        refitDue_ = true;
+    }
+    if (!txtLabel->accessibleDescription().isEmpty()) {
+        txtLabel->setAccessibleDescription(QString());
+    }
+    QDialog::done(result);
 }
 
 void frmTrack::accept()

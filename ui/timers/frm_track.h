@@ -38,11 +38,14 @@ public:
     [[nodiscard]] TrackRequest request() const;
 
     void accept() override;
+    void done(int result) override;
 
 private:
     void createControls();
 
     TrackRequest request_;
+    // The refusal was shown in this opening: the next one sizes the window anew.
+    bool refitDue_ = false;
     QLabel* lblCast = nullptr;
     QLineEdit* txtLabel = nullptr;
     QLabel* lblLabelFault = nullptr;
