@@ -19,8 +19,9 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // The core the page has downloaded goes into the worker's cache first, which
   // then takes only what it does not hold (an engine without an HTTP cache for
   // the worker would download it again).
-  const handOver = window.velmoraCoreResponse && 'caches' in window
-    ? caches.open(window.velmoraCache).then((cache) => cache.put(window.velmoraCore, window.velmoraCoreResponse))
+  const handOver = window.velmoraCoreCopy && 'caches' in window
+    ? Promise.all([window.velmoraCoreCopy, caches.open(window.velmoraCache)])
+      .then(([copy, cache]) => copy && cache.put(window.velmoraCore, copy))
     : Promise.resolve();
   const register = () => handOver.catch(() => {}).then(() => navigator.serviceWorker.register('service-worker.js'))
     .catch(() => {}); // without it the page works, only not offline

@@ -10,6 +10,7 @@ import os
 import shutil
 import sys
 import threading
+import time
 
 SKIP = 77  # ctest's skip code, for a machine without the browser (never under CI)
 
@@ -31,6 +32,17 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript"}
 
+    def __init__(self, *args, requests, delayed, **kwargs):
+        self.requests, self.delayed = requests, delayed
+        super().__init__(*args, **kwargs)
+
+    def send_head(self):
+        path = self.path.split("?")[0]
+        self.requests.append(path)
+        if path in self.delayed:
+            time.sleep(1)  # a slow network for this file: it arrives after the page's script has run
+        return super().send_head()
+
     def log_message(self, *args):
         pass
 
@@ -43,12 +55,16 @@ class _Server(http.server.ThreadingHTTPServer):
 
 
 class Site:
-    """The site folder served on 127.0.0.1 at a free port, until stop()."""
+    """The site folder served on 127.0.0.1 at a free port, until stop(); every path
+    asked for is listed in `requests`, and the paths in `delayed` are answered a
+    second late."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, delayed=()):
         self.folder = folder
+        self.requests = []
         self.server = _Server(
-            ("127.0.0.1", 0), functools.partial(_Handler, directory=folder))
+            ("127.0.0.1", 0),
+            functools.partial(_Handler, directory=folder, requests=self.requests, delayed=set(delayed)))
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()

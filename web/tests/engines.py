@@ -218,12 +218,12 @@ class FirefoxDriver:
 
 @contextlib.contextmanager
 def session(engine, folder, modules, width=900, height=600, scale=1, language="en-US", dark=False,
-            forced_colors=False):
+            forced_colors=False, delayed=()):
     """The site served, and the engine showing a viewport of width x height CSS pixels
     at `scale` device pixels each, its languages `language` (comma-separated), the
     colour scheme dark or light, forced colours on or off (Chromium and Firefox:
-    WebKit has no forced-colours mode)."""
-    site = browser.Site(folder)
+    WebKit has no forced-colours mode); the site's files in `delayed` come a second late."""
+    site = browser.Site(folder, delayed)
     display = None
     try:
         if engine == "chromium":

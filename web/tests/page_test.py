@@ -709,12 +709,17 @@ def test_axe(args):
 
 def test_install_offline(args):
     """Chromium finds no installability error; in every engine, once the service worker
-    has cached the site, the page loads and computes with the server gone."""
-    with engines.session(args.engine, args.site, args.modules) as (site, driver):
+    has cached the site, the page loads and computes with the server gone. The core,
+    on a network slow enough that it arrives after the page's script has run, is
+    downloaded once: the worker takes the page's copy (WebKit's automation session
+    has no HTTP cache to take it from)."""
+    core = "/" + next(name for name in os.listdir(args.site) if name.endswith(".wasm"))
+    with engines.session(args.engine, args.site, args.modules, delayed=[core]) as (site, driver):
         driver.get(site.url)
         wait_ready(driver)
         driver.execute_async_script(
             "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true))")
+        check(site.requests.count(core) == 1, f"the core downloaded once: {site.requests}")
         if args.engine == "chromium":
             errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
             check(errors.get("installabilityErrors") == [], f"installability errors: {errors}")
