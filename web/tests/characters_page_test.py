@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
-import page_test  # noqa: E402
+import page_helpers  # noqa: E402
 
 # A file as the window and velmora-calc write it: Bob's first spell fails at his level.
 WINDOW_FILE = {"format": "velmora-characters", "version": 1, "characters": [
@@ -126,12 +126,12 @@ def check_table(driver, args, where, language, circle, casts):
     check(table["headers"] == [[["TH", "col", 1, name] for name in columns]], f"{where}: headers {table['headers']}")
     check(table["groups"] == [["TH", "rowgroup", 4, name] for name in table["menuGroups"]],
           f"{where}: the Spells menu's groups {table['groups']}")
-    menu = page_test.offered_indices(driver)
+    menu = page_helpers.offered_indices(driver)
     check([row["index"] for row in table["rows"]] == menu and [row["label"] for row in table["rows"]]
           == table["menuNames"], f"{where}: a row for each spell named as in the menu, in its order")
-    calc = page_test.calc_texts(args.calc, circle, casts, separator, menu)
-    not_applicable = page_test.german_not_applicable(args.ts) if language == "de" else "N/A"
-    failing = {index: words[0] for (c, n, *spell), words in page_test.WINDOW_FAILURES[language].items()
+    calc = page_helpers.calc_texts(args.calc, circle, casts, separator, menu)
+    not_applicable = page_helpers.german_not_applicable(args.ts) if language == "de" else "N/A"
+    failing = {index: words[0] for (c, n, *spell), words in page_helpers.WINDOW_FAILURES[language].items()
                if (c, n) == (circle, casts) for index in spell}
     for row in table["rows"]:
         spell = calc.get(row["index"])
