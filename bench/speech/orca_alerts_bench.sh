@@ -44,14 +44,8 @@ mkdir -m 700 "$session_dir/state"
 export XDG_STATE_HOME="$session_dir/state"
 [ "$server" = no ] || start_notification_daemon
 
-xmessage -name game-client -title "Game client" "The game client has the focus." \
-  >"$session_dir/xmessage.log" 2>&1 &
-session_pids+=($!)
-game_client_window() {
-  xdotool search --all --onlyvisible --name '^Game client$' 2>/dev/null | head -n 1
-}
-wait_until 10 "the game client's window is up" game_client_window
-game_window=$(game_client_window)
+# The stand-in for the game client, mapped behind Velmora until it takes the focus.
+start_game_client
 
 offset="$session_dir/slept"
 echo 0 >"$offset"

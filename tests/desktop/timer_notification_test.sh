@@ -130,15 +130,7 @@ type_text() {
 }
 
 # The stand-in for the game client, mapped behind Velmora until it takes the focus.
-xmessage -name game-client -title "Game client" "The game client has the focus." \
-  >"$session_dir/xmessage.log" 2>&1 &
-session_pids+=($!)
-# xmessage does not say its process id (_NET_WM_PID): found by its title alone.
-game_client_window() {
-  xdotool search --all --onlyvisible --name '^Game client$' 2>/dev/null | head -n 1
-}
-wait_until 10 "the game client's window is up" game_client_window
-game_window=$(game_client_window)
+start_game_client
 
 mark=$(speech_mark)
 note "starting $velmora"

@@ -231,6 +231,22 @@ start_notification_daemon() {
   note "notification-daemon running"
 }
 
+# start_game_client: a stand-in for the game client (xmessage), mapped behind what
+# comes later until a test gives it the focus; its X window is in $game_window.
+# xmessage does not say its process id (_NET_WM_PID), so it is found by its title.
+game_client_window() {
+  xdotool search --all --onlyvisible --name '^Game client$' 2>/dev/null | head -n 1
+}
+start_game_client() {
+  require_commands xmessage
+  xmessage -name game-client -title "Game client" "The game client has the focus." \
+    >"$session_dir/xmessage.log" 2>&1 &
+  session_pids+=($!)
+  wait_until 10 "the game client's window is up" game_client_window
+  # shellcheck disable=SC2034 # read by the scripts that source this file
+  game_window=$(game_client_window)
+}
+
 # The visible top-level X windows of process PID titled exactly TITLE.
 windows_of() {
   local pid=$1 title=$2

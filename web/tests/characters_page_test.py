@@ -30,14 +30,8 @@ WINDOW_FILE = {"format": "velmora-characters", "version": 1, "characters": [
 ]}
 ANN_SPELLS = ["101", "140", "307", "919"]
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL " + what, file=sys.stderr)
-    return condition
+check = page_helpers.check
+failures = page_helpers.failures
 
 
 def wait_for(driver, script, what, timeout=20):
