@@ -125,6 +125,7 @@ private slots:
     void trackKeysBeforeAnyChoice();
     void trackKeyOnlyForTheEntriesInTheFields();
     void trackWindowServesEveryCast();
+    void windowsBuiltOnceTheMainWindowIsPainted();
     void entryContextMenuTracks();
     void closingTheMainWindowEndsTheProgram();
     void typedLabelIsText();
@@ -752,6 +753,23 @@ void TestFrmTimers::trackKeyOnlyForTheEntriesInTheFields()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(qobject_cast<frmTrack*>(QApplication::activeModalWidget()) != nullptr);
     QApplication::activeModalWidget()->close();
+}
+
+// Track a Cast and the Timers window are built ahead of their keys, but only once
+// the main window has been painted: the start waits for neither.
+void TestFrmTimers::windowsBuiltOnceTheMainWindowIsPainted()
+{
+    frmSpell window;
+    QApplication::processEvents();
+    QTest::qWait(50);
+    QVERIFY(window.findChildren<frmTrack*>().isEmpty());
+    QVERIFY(window.findChildren<frmTimers*>().isEmpty());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.findChildren<frmTrack*>().size(), 1);
+    QCOMPARE(window.findChildren<frmTimers*>().size(), 1);
+    QVERIFY(!trackShown(window));
 }
 
 // One Track a Cast window serves every Ctrl+T, and each opening is a fresh one:

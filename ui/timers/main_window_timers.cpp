@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QStringList>
-#include <QTimer>
 
 #include "core/catalogue.h"
 #include "core/failure.h"
@@ -16,6 +15,7 @@
 #include "ui/timers/frm_track.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
+#include "ui/windows/after_first_paint.h"
 
 namespace velmora::ui {
 
@@ -46,16 +46,20 @@ MainWindowTimers::MainWindowTimers(QWidget* window, Announcer* announcer)
     actTimeLeft_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     QObject::connect(actTimeLeft_, &QAction::triggered, timers_, &TimerKeeper::sayTimeLeft);
 
-    QTimer::singleShot(0, timers_, [this] { prepareWindows(); });
+    runAfterFirstPaint(window, [this] { prepareWindows(); });
 }
 
 // Built hidden, each window costs its building now, while nothing waits for it;
-// the screen reader hears nothing of a window that was never shown.
+// the screen reader hears nothing of a window that was never shown. A key pressed
+// before the first paint has built its window already, and may have it open: it is
+// left as it is, never filled in again.
 void MainWindowTimers::prepareWindows()
 {
-    TrackRequest request;
-    request.spellIndex = 0;
-    trackWindow(request);
+    if (track_ == nullptr) {
+        TrackRequest request;
+        request.spellIndex = 0;
+        trackWindow(request);
+    }
     timers_->timersWindow();
 }
 

@@ -30,8 +30,8 @@ class MainWindowTimers {
 
 public:
     // The actions, the keeper and the Track a Cast window are the window's children.
-    // The Track a Cast and Timers windows are built once the event loop is idle
-    // after the start, so that their keys only show them.
+    // The Track a Cast and Timers windows are built once the window has first been
+    // painted, so that their keys only show them and the start waits for neither.
     MainWindowTimers(QWidget* window, Announcer* announcer);
 
     // Opens Track a Cast for the cast of a choice's result.
