@@ -16,6 +16,7 @@
 #include "ui/language/qt_translate.h"
 #include "ui/language/text_conversion.h"
 #include "ui/numbers/window_font.h"
+#include "ui/speech/speech_events.h"
 #include "ui/timers/timer_store.h"
 #include "ui/timers/timer_words.h"
 #include "words/failure_wording.h"
@@ -177,7 +178,12 @@ void frmTrack::load(const TrackRequest& request)
     if (castChanged) {
         lblCast->setText(cast);
     }
-    txtLabel->clear();
+    // The last label goes while the window is still hidden, and quietly: the
+    // screen reader reads the field afresh as it gets the focus.
+    if (!txtLabel->text().isEmpty()) {
+        const Hush hush(txtLabel);
+        txtLabel->clear();
+    }
 
     const bool severalCasts =
         request.perCast > 0 && (request.allCasts == 0 || request.allCasts > request.perCast);
