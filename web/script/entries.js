@@ -75,9 +75,6 @@ function showDialog(dialog, control) {
       if (other !== dialog && other.tagName !== 'SCRIPT') other.inert = true;
     }
     dialog.setAttribute('aria-modal', 'true');
-    // A Tab or a click in the moment before left the focus behind, on what is inert
-    // now: the dialog takes it back, or the keyboard would have nowhere to go.
-    if (!dialog.contains(document.activeElement)) control.focus();
   }, 300);
 }
 // The page comes back before the dialog's own close handlers return the focus to it.

@@ -72,15 +72,6 @@ def test_failure(args):
             state = driver.execute_script("return [msgFailure.open, document.activeElement.id, "
                                           "[...document.body.children].some((e) => e.inert)]")
             check(state == [False, field, False], f"{where}: Esc closes it, the focus in {field}: {state}")
-            # The focus taken out of the dialog before the page behind is inert comes
-            # back to its button, not left on what the dialog then makes inert.
-            driver.execute_script("document.querySelector('[data-index=\"11\"]').click(); "
-                                  "setTimeout(() => txtCircle.focus(), 50)")
-            time.sleep(0.8)
-            state = driver.execute_script("return [msgFailure.open, document.activeElement.id]")
-            check(state == [True, "msgFailureOK"], f"{where}: the focus back in the dialog: {state}")
-            keys(driver).send_keys(Keys.ESCAPE).perform()
-            time.sleep(0.1)
 
 
 def test_live_region(args):
