@@ -19,7 +19,8 @@ function showMessage(text) {
   byId('msgFailureText').textContent = text;
   byId('msgFailureInformative').textContent = '';
   fieldToFix = null;
-  showDialog(failure, byId('msgFailureOK'));
+  showDialog(failure);
+  byId('msgFailureOK').focus();
 }
 function storeCharacters() {
   try {
@@ -145,7 +146,9 @@ function askName(renaming) {
   byId('dlgCharacterNameTitle').textContent = word(renaming ? 'character.renameTitle' : 'character.newTitle');
   nameField.value = renaming ? chosen : '';
   byId('lblNameProblem').textContent = '';
-  showDialog(nameDialog, nameField);
+  showDialog(nameDialog);
+  nameField.focus();
+  nameField.select();
 }
 // Rename and Forget are the chosen character's; without one they say so.
 function withChosen(action) {
@@ -179,7 +182,8 @@ const characterActions = {
   mnuRename: withChosen(() => askName(true)),
   mnuForget: withChosen(() => {
     byId('lblForgetQuestion').textContent = withArguments(word('character.forgetQuestion'), [chosen]);
-    showDialog(forgetDialog, byId('cmdForgetCancel'));
+    showDialog(forgetDialog);
+    byId('cmdForgetCancel').focus();
   }),
   mnuSpellUp: openSpellUp,
   mnuSayRound: sayRound,

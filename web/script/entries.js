@@ -55,42 +55,10 @@ function announce(sentence) {
 // A modal dialog takes the page out of the accessibility tree and puts it back when
 // it closes; Chromium then has a screen reader read the region's last sentence again,
 // as if a spell had just been chosen. So a dialog opens with the region empty.
-//
-// Firefox takes the rest of the page out of its accessibility tree for a modal
-// dialog (showModal, or aria-modal). Done before the focus is in the dialog,
-// Orca 43 finds its place gone, moves to the dialog's first field unsaid and
-// takes the focus's arrival there as said already: neither the dialog nor its
-// control is heard. So the dialog opens non-modal, the focus moves to its
-// control, and once the screen reader has had time to take that in (Orca reads
-// the tree as it handles the event, a little after the browser sends it; two
-// frames were too few) the rest of the page turns inert, the dialog modal.
-function showDialog(dialog, control) {
+function showDialog(dialog) {
   announcement.replaceChildren();
-  dialog.show();
-  control.focus();
-  if (control.type === 'text') control.select();
-  setTimeout(() => {
-    if (!dialog.open) return;
-    for (const other of document.body.children) {
-      if (other !== dialog && other.tagName !== 'SCRIPT') other.inert = true;
-    }
-    dialog.setAttribute('aria-modal', 'true');
-  }, 300);
+  dialog.showModal();
 }
-// The page comes back before the dialog's own close handlers return the focus to it.
-document.addEventListener('close', (event) => {
-  if (event.target.tagName !== 'DIALOG') return;
-  for (const other of document.body.children) other.inert = false;
-  event.target.removeAttribute('aria-modal');
-}, true);
-// Escape closes the dialog, as it does a modal one.
-document.addEventListener('keydown', (event) => {
-  if (event.key !== 'Escape' || event.defaultPrevented) return;
-  const dialog = event.target.closest && event.target.closest('dialog[open]');
-  if (!dialog) return;
-  event.preventDefault();
-  if (dialog.dispatchEvent(new Event('cancel', { cancelable: true }))) dialog.close();
-});
 
 async function chooseSpell(index) {
   let choice;

@@ -73,8 +73,9 @@ function openSpellUp() {
     spellTable.append(group);
   }
   showRound();
-  showDialog(spellUpDialog, spellTable.querySelector('input'));
+  showDialog(spellUpDialog);
   spellList.scrollTop = 0;
+  spellTable.querySelector('input').focus();
 }
 spellUpDialog.querySelector('form').addEventListener('submit', (event) => {
   const character = chosenCharacter();
