@@ -7,11 +7,18 @@ A message counts as lrelease counts it with its default options: an obsolete or
 vanished one is left out, an unfinished one with a translation is kept, and an
 empty translation is no translation.
 
-Usage: ts_table.py --cpp OUT.cpp [--json OUT.json] FILE.ts...
+A front end that shows only some of the program's texts (the page) asks for a
+table of only those with --marked-in: the messages of the .ts files whose context,
+source and disambiguation one of the given C++ sources marks with words/text.h's
+marking functions, read as lupdate reads them (string literals, adjacent ones
+joined). The .ts files stay the one place a translation is written.
+
+Usage: ts_table.py --cpp OUT.cpp [--json OUT.json] [--marked-in SOURCE...] FILE.ts...
 """
 
 import argparse
 import json
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -64,6 +71,69 @@ def read_ts(path):
                 "forms": forms,
             })
     return {"language": language, "messages": messages}
+
+
+# words/text.h's marking functions, which lupdate reads as Qt's no-op markers.
+MARKER = re.compile(r"\b(translatable|disambiguated|translatablePlural)\s*\(")
+SIMPLE_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
+                  "\\": "\\", "\"": "\"", "'": "'", "?": "?"}
+# What may stand between a call's literals: blanks and comments.
+SPACE = re.compile(r"(?:\s+|//[^\n]*|/\*.*?\*/)*", re.S)
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+ESCAPE = re.compile(r"\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|[0-7]{1,3}|.)")
+
+
+def unescaped(body):
+    """The text of a C++ string literal's body; byte escapes are UTF-8 bytes."""
+    def one(match):
+        code = match.group(1)
+        if code[0] in "uU":
+            return chr(int(code[1:], 16))
+        if code[0] == "x":
+            return chr(0xDC00 + int(code[1:], 16)) if int(code[1:], 16) > 0x7F else chr(int(code[1:], 16))
+        if code[0] in "01234567":
+            value = int(code, 8)
+            return chr(0xDC00 + value) if value > 0x7F else chr(value)
+        return SIMPLE_ESCAPES.get(code, code)
+    # A byte escape above 0x7F is held as a lone surrogate and joined with its
+    # neighbours into UTF-8 below, as the compiler joins the bytes.
+    return ESCAPE.sub(one, body).encode("utf-8", "surrogateescape").decode("utf-8")
+
+
+def marked_texts(source):
+    """Every (context, source, disambiguation) a C++ source marks: each marking call
+    whose arguments are string literals only (not the functions' own definitions)."""
+    found = set()
+    for call in MARKER.finditer(source):
+        at = call.end()
+        arguments = []
+        while True:
+            at = SPACE.match(source, at).end()
+            parts = []
+            while (literal := LITERAL.match(source, at)) is not None:
+                parts.append(unescaped(literal.group(1)))
+                at = SPACE.match(source, literal.end()).end()
+            if not parts:
+                break
+            arguments.append("".join(parts))
+            if source.startswith(",", at):
+                at += 1
+                continue
+            if source.startswith(")", at):
+                if call.group(1) == "disambiguated" and len(arguments) == 3:
+                    found.add(tuple(arguments))
+                elif call.group(1) != "disambiguated" and len(arguments) == 2:
+                    found.add((arguments[0], arguments[1], ""))
+            break
+    return found
+
+
+def only_marked(table, marked):
+    """The table with only the messages of `marked`; a message without a
+    disambiguation also answers a marked text with one, as the lookup falls back."""
+    wanted = marked | {(context, text, "") for context, text, _ in marked}
+    kept = [m for m in table["messages"] if (m["context"], m["source"], m["disambiguation"]) in wanted]
+    return {"language": table["language"], "messages": kept}
 
 
 def cpp_literal(text):
@@ -142,9 +212,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cpp", required=True)
     parser.add_argument("--json")
+    parser.add_argument("--marked-in", nargs="+", default=None, metavar="SOURCE")
     parser.add_argument("inputs", nargs="+")
     arguments = parser.parse_args()
     tables = [read_ts(path) for path in arguments.inputs]
+    if arguments.marked_in is not None:
+        marked = set()
+        for path in arguments.marked_in:
+            with open(path, encoding="utf-8") as f:
+                marked |= marked_texts(f.read())
+        if not marked:
+            sys.exit("no marked text in " + " ".join(arguments.marked_in))
+        tables = [only_marked(table, marked) for table in tables]
     languages = [table["language"] for table in tables]
     if len(set(languages)) != len(languages):
         sys.exit("two files for one language: " + " ".join(languages))
