@@ -63,7 +63,9 @@ function loadCharacters(ready) {
   } catch (refused) {
     // a browser that keeps nothing: characters last while the page is open
   }
-  const read = characterCore.readCharacters(stored, storedFile);
+  // Storage that holds nothing reads as no characters and no problem: the core is
+  // not asked on every first visit's start.
+  const read = stored === '' ? { characters: [], problem: '' } : characterCore.readCharacters(stored, storedFile);
   takeList(read);
   const character = chosenCharacter();
   if (character) {
