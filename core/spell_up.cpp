@@ -46,8 +46,12 @@ SpellUpRound computeSpellUp(std::span<const int> indices, std::string_view circl
             round.endOrder.push_back(i);
         }
     }
-    std::stable_sort(round.endOrder.begin(), round.endOrder.end(), [&](std::size_t a, std::size_t b) {
-        return round.spells[a].seconds.perCast.seconds < round.spells[b].seconds.perCast.seconds;
+    // Equal lengths keep the order given: the positions break the tie. (std::sort
+    // with them is the order std::stable_sort gives, in a third of its code.)
+    std::sort(round.endOrder.begin(), round.endOrder.end(), [&](std::size_t a, std::size_t b) {
+        const long long first = round.spells[a].seconds.perCast.seconds;
+        const long long second = round.spells[b].seconds.perCast.seconds;
+        return first != second ? first < second : a < b;
     });
     return round;
 }

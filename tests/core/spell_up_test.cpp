@@ -81,6 +81,31 @@ TEST(SpellUp, WrittenWithTheSeparatorAndEqualEndsInTheGivenOrder)
     EXPECT_EQ(computeSpellUp(fixedLength, "20,5", "3", ',').spells[0].shown->length, "1,5");
 }
 
+// Many equal ends among others, more than a sort handles by insertion: every end
+// in order of its seconds, and equal ones in the order given.
+TEST(SpellUp, ManyEqualEndsKeepTheGivenOrder)
+{
+    std::vector<int> indices;
+    for (int copy = 0; copy < 3; ++copy) {
+        for (int index = 0; index < 48; ++index) {
+            indices.push_back(index);
+        }
+    }
+    const SpellUpRound round = computeSpellUp(indices, "20", "3", '.');
+    ASSERT_GT(round.endOrder.size(), 40U);
+    for (std::size_t i = 1; i < round.endOrder.size(); ++i) {
+        const std::size_t before = round.endOrder[i - 1];
+        const std::size_t after = round.endOrder[i];
+        const long long beforeSeconds = round.spells[before].seconds.perCast.seconds;
+        const long long afterSeconds = round.spells[after].seconds.perCast.seconds;
+        SCOPED_TRACE(i);
+        EXPECT_LE(beforeSeconds, afterSeconds);
+        if (beforeSeconds == afterSeconds) {
+            EXPECT_LT(before, after);
+        }
+    }
+}
+
 TEST(SpellUp, NoSpellsNoFigures)
 {
     const SpellUpRound round = computeSpellUp({}, "20", "3", '.');
