@@ -18,7 +18,13 @@
 # list, 5 ms for a menu item), which weighs on a key that sends more events than
 # a menu arrow does.
 #
-# Usage: [ORCA_FULL_LOG=1] orca_echo_bench.sh PATH-TO-VELMORA [ROUNDS]
+# With ORCA_COUNT_CALLS=1, dbus-monitor watches the accessibility bus and the
+# method calls from each key's press to its first words are counted (Orca's
+# questions to the program, and the key events it is told of), by kind. Watching
+# the bus slows every call a little, so the times of such a run are not the
+# figures to quote.
+#
+# Usage: [ORCA_FULL_LOG=1] [ORCA_COUNT_CALLS=1] orca_echo_bench.sh PATH-TO-VELMORA [ROUNDS]
 set -euo pipefail
 velmora=${1:?usage: $0 PATH-TO-VELMORA [ROUNDS]}
 rounds=${2:-9}
@@ -35,23 +41,33 @@ if [ -z "${ORCA_FULL_LOG:-}" ]; then
   export VELMORA_ORCA_LOG=speech
 fi
 start_orca_session $((120 + rounds * 30))
+moments="$session_dir/moments.txt"
+if [ -n "${ORCA_COUNT_CALLS:-}" ]; then
+  require_commands dbus-monitor
+  dbus-monitor --address "$(a11y org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')" --monitor \
+    >"$session_dir/a11y-bus.log" 2>/dev/null &
+  session_pids+=($!)
+fi
 mkdir -m 700 "$session_dir/state"
 export XDG_STATE_HOME="$session_dir/state"
 mark=$(speech_mark)
 start_program velmora env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$velmora"
 hears_in_order 20 matching "^Velmora frame\.$"
 
-# latency KEY PATTERN: presses KEY once Orca is quiet and prints the seconds from
-# the press to the first utterance after it that matches PATTERN (no key echo).
+# latency NAME KEY PATTERN: presses KEY once Orca is quiet and prints the seconds
+# from the press to the first utterance after it that matches PATTERN (no key
+# echo); the moment is noted under NAME for the count of calls.
 latency() {
-  local key=$1 pattern=$2 from at
+  local name=$1 key=$2 pattern=$3 from at said
   speech_settles
   from=$(log_mark)
   at=$(/usr/bin/python3 "$here/press_key.py" "$key")
   poll_until 10 sh -c "tail -n +$((from + 1)) '$speech_log' | grep -aE \" - SPEECH OUTPUT: '($pattern)\" | grep -qv \"' {\"" ||
     fail "Orca said nothing matching /$pattern/ after $key"
-  tail -n "+$((from + 1))" "$speech_log" | grep -aE " - SPEECH OUTPUT: '($pattern)" | grep -av "' {" | head -n 1 |
-    cut -d' ' -f1 | awk -F: -v at="$at" '{ printf "%.4f\n", $1 * 3600 + $2 * 60 + $3 - at }'
+  said=$(tail -n "+$((from + 1))" "$speech_log" | grep -aE " - SPEECH OUTPUT: '($pattern)" | grep -av "' {" |
+    head -n 1 | cut -d' ' -f1 | awk -F: '{ printf "%.6f\n", $1 * 3600 + $2 * 60 + $3 }')
+  echo "$name $at $said" >>"$moments"
+  awk -v at="$at" -v said="$said" 'BEGIN { printf "%.4f\n", said - at }'
 }
 
 # A result and two running timers, for the dialog and the list.
@@ -66,13 +82,13 @@ results="$session_dir/rounds.txt"
 for ((round = 1; round <= rounds; round++)); do
   press alt+s
   hears_in_order 12 matching "^Minor Spirit"
-  menu=$(latency Down "\\(1[0-9][0-9]\\)|[A-Z][a-z]+ .*\\([0-9]+'s\\)")
+  menu=$(latency menu-arrow Down "\\(1[0-9][0-9]\\)|[A-Z][a-z]+ .*\\([0-9]+'s\\)")
   press Escape Escape
-  track=$(latency ctrl+t "Track a Cast dialog")
+  track=$(latency ctrl+t ctrl+t "Track a Cast dialog")
   press Escape
-  timers=$(latency ctrl+shift+t "Velmora Timers frame")
+  timers=$(latency ctrl+shift+t ctrl+shift+t "Velmora Timers frame")
   speech_settles
-  row=$(latency Down "\\(307\\) Benediction for Ann: all casts")
+  row=$(latency list-arrow Down "\\(307\\) Benediction for Ann: all casts")
   press Up Escape
   echo "$menu $track $timers $row" | tee -a "$results"
 done
@@ -88,3 +104,7 @@ awk '
     printf "median ratio to the menu arrow: Ctrl+T %.2f, Ctrl+Shift+T %.2f, Timers list arrow %.2f\n",
       median(t, NR), median(w, NR), median(r, NR)
   }' "$results"
+if [ -n "${ORCA_COUNT_CALLS:-}" ]; then
+  echo "method calls on the accessibility bus from the press to the first words:"
+  /usr/bin/python3 "$here/count_calls.py" "$session_dir/a11y-bus.log" "$moments"
+fi
