@@ -11,7 +11,6 @@
 #include "ui/timers/announcer_alerts.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/timer_words.h"
-#include "velmora/version.h"
 
 namespace velmora::ui {
 namespace {
@@ -23,9 +22,6 @@ using std::chrono::milliseconds;
 constexpr long long kLongestWaitMs = 1000;
 // A warning of more minutes than this is no warning anyone waits for.
 constexpr int kMostWarnMinutes = 100000;
-// An alert given this shortly before the desktop turned out to have no
-// notifications is given again inside Velmora.
-constexpr std::chrono::seconds kStillRecent{10};
 // The wall clock and the running clock part by a few milliseconds an hour as the
 // time service slews the wall clock; more than this is the clock being set.
 constexpr milliseconds kWallStep{1000};
@@ -85,50 +81,6 @@ void TimerKeeper::addAlerts(TimerAlerts* sink)
 {
     if (sink != nullptr && std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) {
         sinks_.push_back(sink);
-    }
-}
-
-void TimerKeeper::restoreKept()
-{
-    const LoadedTimers loaded = store_.load();
-    int kept = 0;
-    // The file's starts are on the wall clock, which is where now() begins.
-    for (const Timer& timer : loaded.timers) {
-        kept += timers_.restore(timer) ? 1 : 0;
-    }
-    QStringList notes;
-    if (loaded.unreadable) {
-        //: The file that keeps the timers from one run of Velmora to the next was damaged.
-        notes << tr("The timers kept from the last run could not be read, so they are lost.");
-    }
-    if (kept > 0) {
-        notes << (kept == 1 ? tr("1 timer kept from the last run.")
-                            : tr("%1 timers kept from the last run.").arg(kept));
-    }
-    if (loaded.leftOut > 0) {
-        notes << (loaded.leftOut == 1
-                      ? tr("1 kept timer could not be read and is lost.")
-                      : tr("%1 kept timers could not be read and are lost.").arg(loaded.leftOut));
-    }
-    keptNotice_ = notes.join(QLatin1Char(' '));
-    storeProblem_ = loaded.problem;
-    // Said once: the file is written again without what could not be read.
-    if (storeProblem_ == FileProblem::None && (loaded.unreadable || loaded.leftOut > 0)) {
-        storeProblem_ = store_.save(timers_);
-    }
-    storeNotice_ = TimerWords::notKept(storeProblem_, store_.folder(), store_.path(),
-                                       loaded.problem == FileProblem::None);
-    QStringList parts{keptNotice_, storeNotice_};
-    parts.removeAll(QString());
-    notice_ = parts.join(QLatin1Char(' '));
-    if (!timers_.empty() || !notice_.isEmpty()) {
-        // Once the window is up: what came while Velmora was closed is given late.
-        QTimer::singleShot(0, this, [this] {
-            if (!notice_.isEmpty()) {
-                announcer_->now(notice_);
-            }
-            check();
-        });
     }
 }
 
@@ -270,50 +222,6 @@ void TimerKeeper::changedNow()
     emit changed();
 }
 
-void TimerKeeper::save()
-{
-    savedOffset_ = wallOffset();
-    const FileProblem problem = store_.save(timers_.shifted(savedOffset_));
-    if (problem == storeProblem_) {
-        return;
-    }
-    storeProblem_ = problem;
-    storeNotice_ = TimerWords::notKept(problem, store_.folder(), store_.path(), true);
-    updateNotice();
-    if (problem == FileProblem::None) {
-        withdraw(kKeepingAlertId);
-        //: Said when the timers, which could not be saved, have been saved after all.
-        currentAnnouncer()->now(tr("The timers are saved again."));
-        return;
-    }
-    // Given as an alert is: a desktop notification, and spoken where that is missing
-    // or the user is in Velmora.
-    TimerAlert alert;
-    alert.timerId = kKeepingAlertId;
-    alert.kind = AlertKind::End;
-    alert.title = QLatin1String(program::kTitle);
-    alert.sentence = storeNotice_;
-    giving_ = true;
-    for (TimerAlerts* sink : sinks_) {
-        sink->alert(alert);
-    }
-    giving_ = false;
-    if (alertAnnouncer() != nullptr) {
-        alertAnnouncer()->now(alert.sentence);
-    }
-    if (desktopMissing_) {
-        showInVelmora();
-    }
-}
-
-void TimerKeeper::updateNotice()
-{
-    QStringList parts{keptNotice_, storeNotice_, missingNotice_};
-    parts.removeAll(QString());
-    notice_ = parts.join(QLatin1Char(' '));
-    emit noticeChanged(notice_);
-}
-
 void TimerKeeper::schedule()
 {
     const std::optional<TimerTime> next = timers_.nextEvent();
@@ -334,83 +242,6 @@ void TimerKeeper::schedule()
         }
     }
     wake_->start(static_cast<int>(wait));
-}
-
-void TimerKeeper::desktopAlertsUnavailable()
-{
-    if (desktopMissing_) {
-        return;
-    }
-    desktopMissing_ = true;
-    //: Shown once in the Timers window when the desktop shows no notifications.
-    const QString missing = tr("Desktop notifications are not available: alerts are shown and spoken here.");
-    missingNotice_ = missing;
-    updateNotice();
-    // Said once, with the alert that is being given, or with the last one if the
-    // service failed after it was handed over and it is no old news, else alone.
-    missingUnsaid_ = missing;
-    if (giving_) {
-        return;
-    }
-    if (recentAt_ && now() - *recentAt_ <= kStillRecent) {
-        if (!recentSpoken_) {
-            for (const TimerAlert& alert : std::as_const(recent_)) {
-                speak(alert);
-            }
-        }
-        showInVelmora();
-    }
-    if (!missingUnsaid_.isEmpty()) {
-        currentAnnouncer()->now(missingUnsaid_);
-        missingUnsaid_.clear();
-    }
-}
-
-void TimerKeeper::sayAlert(const TimerAlert& alert)
-{
-    currentAnnouncer()->now(alert.sentence);
-}
-
-void TimerKeeper::speak(const TimerAlert& alert)
-{
-    TimerAlert spoken = alert;
-    if (!missingUnsaid_.isEmpty()) {
-        //: An alert (%1) followed by the news that the desktop shows no notifications (%2).
-        spoken.sentence = tr("%1. %2").arg(alert.sentence, missingUnsaid_);
-        missingUnsaid_.clear();
-    }
-    spoken_->alert(spoken);
-    recentSpoken_ = true;
-}
-
-void TimerKeeper::showInVelmora()
-{
-    // Where the user can see it, without taking the keyboard away: shown once, not
-    // activated, so that no row of it takes the focus from the game.
-    frmTimers* shown = timersWindow();
-    if (!shown->isVisible()) {
-        shown->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        shown->show();
-    }
-}
-
-// A desktop notification is spoken by the screen reader wherever the focus is, in
-// a Velmora window too, so the announcer speaks an alert only where that
-// notification is missing (no desktop sink, no service): one voice for each alert.
-Announcer* TimerKeeper::alertAnnouncer() const
-{
-    if (sinks_.empty() || desktopMissing_) {
-        return currentAnnouncer();
-    }
-    return nullptr;
-}
-
-Announcer* TimerKeeper::currentAnnouncer() const
-{
-    if (timersWindow_ != nullptr && timersWindow_->isActiveWindow()) {
-        return timersWindow_->announcer();
-    }
-    return announcer_;
 }
 
 frmTimers* TimerKeeper::timersWindow()
