@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/speech/menu_speech.h"
 
@@ -18,6 +19,11 @@ namespace {
 constexpr const char* kFocusSent = "velmoraFocusSent";
 // Set on a widget while a Hush holds its events back.
 constexpr const char* kHushed = "velmoraHushed";
+// Set on a child whose "not showing" stayed back as its window hid: the screen
+// reader still knows it as showing. Cleared when its "not showing" goes out.
+constexpr const char* kKeptShowing = "velmoraKeptShowing";
+// Set on a window once the screen reader has been told it is showing.
+constexpr const char* kWindowShown = "velmoraWindowShown";
 
 QObject* focusSentIn(const QWidget* window)
 {
@@ -54,6 +60,57 @@ bool isFollowedSelection(const QWidget* widget, QAccessible::Event type)
     const auto* list = qobject_cast<const QListView*>(widget);
     return list != nullptr && list->selectionMode() == QAbstractItemView::SingleSelection
            && (type == QAccessible::SelectionAdd || type == QAccessible::SelectionRemove);
+}
+
+// Roles the screen reader reads out as they show: their "showing" always goes out.
+bool isReadWhenShown(QAccessibleInterface* iface)
+{
+    if (iface == nullptr) {
+        return true;
+    }
+    switch (iface->role()) {
+    case QAccessible::Notification:
+    case QAccessible::ToolTip:
+    case QAccessible::AlertMessage: return true;
+    default: return false;
+    }
+}
+
+// A child's "showing" while its window is being shown (the window is visible to Qt
+// and not yet to the platform) is news only to a screen reader that may know the
+// child as hidden. It does not when the child's "not showing" stayed back as the
+// window last hid, nor when the window was never shown (the screen reader has read
+// nothing of it); it may for a child that was hidden while the window showed.
+bool showingNeedsTelling(QWidget* widget, const QAccessibleEvent& event)
+{
+    if (widget->isWindow()) {
+        widget->setProperty(kWindowShown, true);
+        return true;
+    }
+    QWidget* window = widget->window();
+    const QWindow* handle = window->windowHandle();
+    const bool windowBeingShown = window->isVisible() && handle != nullptr && !handle->isVisible();
+    if (!windowBeingShown || isReadWhenShown(event.accessibleInterface())) {
+        return true;
+    }
+    const bool knownShowing = widget->property(kKeptShowing).toBool();
+    const bool neverRead = !window->property(kWindowShown).toBool();
+    return !knownShowing && !neverRead;
+}
+
+// A child's "not showing" goes out only while its window is shown; as the window
+// hides, the child is remembered as still showing to the screen reader.
+bool hidingNeedsTelling(QWidget* widget)
+{
+    if (widget->isWindow()) {
+        return true;
+    }
+    if (!widget->window()->isVisible()) {
+        widget->setProperty(kKeptShowing, true);
+        return false;
+    }
+    widget->setProperty(kKeptShowing, QVariant());
+    return true;
 }
 
 void filterUpdate(QAccessibleEvent* event)
@@ -110,7 +167,8 @@ bool reachesScreenReader(const QAccessibleEvent& event)
             return field->hasFocus() && focusSentIn(field->window()) == field;
         }
         return true;
-    case QAccessible::ObjectHide: return widget->isWindow() || widget->window()->isVisible();
+    case QAccessible::ObjectShow: return showingNeedsTelling(widget, event);
+    case QAccessible::ObjectHide: return hidingNeedsTelling(widget);
     case QAccessible::StateChanged: {
         // The bridge to the screen reader tells a window's activation from the
         // window's own activation events, as it happens. This event comes as well,

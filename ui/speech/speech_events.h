@@ -20,8 +20,13 @@
 // - Any event of a widget that is hushed for a moment (see Hush), and any event of
 //   a window that was never shown (being built ahead of its use).
 //
-// Three kinds only keep Orca busy before it reads what a key brought, and go too:
+// Four kinds only keep Orca busy before it reads what a key brought, and go too:
 //
+// - The children's "showing" as their window is shown: Orca fetches each one's
+//   name and works it through before it reads the window, and it knows them as
+//   showing already (their "not showing" stayed back as the window hid), or never
+//   knew them (the window was never shown). A child last told as not showing, and
+//   a notification, a tooltip or an alert, which Orca reads as they show, are told.
 // - A window's activation told again: Qt's bridge tells it from the windows' own
 //   activation events, and a state-change event sent before the change has
 //   landed tells the old window active again and the new one inactive.
