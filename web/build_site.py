@@ -188,20 +188,21 @@ SCRIPT_HEAD = """// The page's script: it maps the reader's events onto the core
 SCRIPT_TAIL = "})();\n"
 
 
+def part_text(part):
+    with open(part, encoding="utf-8") as f:
+        lines = f.read().rstrip().split("\n")
+    while lines and lines[0].startswith("//"):
+        lines.pop(0)
+    return "\n".join(lines).strip("\n") + "\n"
+
+
 def script_of(parts):
-    joined = []
-    for part in parts:
-        with open(part, encoding="utf-8") as f:
-            lines = f.read().rstrip().split("\n")
-        while lines and lines[0].startswith("//"):
-            lines.pop(0)
-        joined.append("\n".join(lines).strip("\n") + "\n")
-    return SCRIPT_HEAD + "\n".join(joined) + SCRIPT_TAIL
+    return SCRIPT_HEAD + "\n".join(part_text(part) for part in parts) + SCRIPT_TAIL
 
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ["template", "css", "core-js", "core-wasm", "menu", "translations",
+    for option in ["template", "css", "core-js", "core-start", "core-wasm", "menu", "translations",
                    "resources", "title", "version", "out"]:
         parser.add_argument("--" + option, required=True)
     # The script's parts, in the order they are joined (web/CMakeLists.txt lists them).
@@ -248,17 +249,20 @@ def main():
         replacements[f"@text:{name}@"] = html.escape(english[name])
     for name, url in urls.items():
         replacements[f"@url:{name}@"] = html.escape(url)
-    # The script, Emscripten's loader of the core first, goes into the page itself:
-    # a request less before the page is ready for input.
+    # The scripts go into the page itself, a request less each before the page is
+    # ready for input: Emscripten's loader of the core and what starts the core in
+    # the head, so that the core downloads and compiles while the rest arrives, and
+    # the page's script at the end of the body.
     with open(args.core_js, encoding="utf-8") as f:
-        script = f.read().rstrip() + "\n"
-    script += script_of(args.script)
+        core_script = f.read().rstrip() + "\n" + part_text(args.core_start)
+    script = script_of(args.script)
     for placeholder, value in replacements.items():
         page = page.replace(placeholder, value)
-    left = page.replace("@script@", "").replace("@cache@", "")
+    left = page.replace("@script@", "").replace("@core_script@", "").replace("@cache@", "")
     if "@" in left:
         fail(f"a placeholder is left in the page: {left[left.index('@'):][:40]!r}")
-    page = page.replace("@script@", script.replace("</script", "<\\/script"))
+    for placeholder, text in [("@core_script@", core_script), ("@script@", script)]:
+        page = page.replace(placeholder, text.replace("</script", "<\\/script"))
 
     manifest = {
         "name": args.title,

@@ -1,19 +1,8 @@
 // A part of the page's script (see build_site.py, which joins the parts).
 // The core: the WebAssembly module and the calls the rest of the script makes on it.
 
-// The core, once its WebAssembly is compiled.
-// The module compiled in the page's head, as it downloaded, when the browser can.
-const compiled = window.velmoraCompiled;
-const settings = {
-  locateFile: () => window.velmoraCore,
-  ...(compiled && {
-    instantiateWasm(imports, receive) {
-      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
-      return {};
-    },
-  }),
-};
-const core = createVelmoraCore(settings).then((module) => {
+// The core, once the page's head has instantiated it (core_load.js).
+const core = window.velmoraStart.module.then((module) => {
   const choose = module.cwrap('velmora_choose', 'number', ['number', 'number', 'number', 'number', 'number']);
   const separatorFor = module.cwrap('velmora_separator', 'number', ['number']);
   const toCore = (text) => {

@@ -89,20 +89,28 @@ def test_live_region(args):
 
 
 def test_broken_core(args):
-    """A core that cannot load is shown in the failure dialog, not swallowed."""
+    """A core that cannot load is shown in the failure dialog, not swallowed: one that
+    is not WebAssembly and one the server does not have, through whichever way the
+    engine compiles it (from a stream, or from memory in WebKit)."""
     import shutil
     import tempfile
 
-    with tempfile.TemporaryDirectory() as folder:
-        shutil.copytree(args.site, folder, dirs_exist_ok=True)
-        with open(os.path.join(folder, "velmora-core.wasm"), "wb") as f:
+    def not_webassembly(path):
+        with open(path, "wb") as f:
             f.write(b"not WebAssembly")
-        with engines.session(args.engine, folder, args.modules) as (site, driver):
-            driver.get(site.url)
-            deadline = time.monotonic() + 20
-            while time.monotonic() < deadline and not driver.execute_script("return msgFailure.open"):
-                time.sleep(0.05)
-            shown = driver.execute_script("return [msgFailure.open, msgFailureText.textContent, "
-                                          "document.activeElement.id]")
-            check(shown[0] and shown[1] != "" and shown[2] == "msgFailureOK",
-                  f"the failed start shown in the dialog, its button focused: {shown}")
+
+    # A missing core is named with the server's answer; the engine words the other.
+    for case, spoil, words in [("not WebAssembly", not_webassembly, ""), ("missing", os.remove, "404")]:
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copytree(args.site, folder, dirs_exist_ok=True)
+            spoil(os.path.join(folder, "velmora-core.wasm"))
+            with engines.session(args.engine, folder, args.modules) as (site, driver):
+                driver.get(site.url)
+                deadline = time.monotonic() + 20
+                while time.monotonic() < deadline and not driver.execute_script("return msgFailure.open"):
+                    time.sleep(0.05)
+                shown = driver.execute_script("return [msgFailure.open, msgFailureText.textContent, "
+                                              "document.activeElement.id, document.documentElement.dataset.ready]")
+                check(shown[0] and shown[1] != "" and words in shown[1] and shown[2] == "msgFailureOK"
+                      and shown[3] != "true",
+                      f"a core {case}: the failed start shown in the dialog, its button focused: {shown}")
