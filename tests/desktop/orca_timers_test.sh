@@ -27,6 +27,7 @@ source "$here/x_session.sh"
 source "$here/screen_reader.sh"
 
 require_screen_reader
+require_commands dbus-monitor
 [ -x "$velmora" ] || fail "no program at $velmora"
 start_orca_session 200
 if [ "$server" = yes ]; then
@@ -88,14 +89,18 @@ step "circle 20, 3 casts, (307); Ctrl+T, Ann, Enter"
 press shift+Tab 2 0 Tab 3
 press alt+s 3 Down Return
 hears "^\(307\) Benediction: mana 12, "
+record_bus track-again
 press ctrl+t
 hears "^Track a Cast dialog"
+told_window_alone
 press A n n Return
 hears "Tracking \(307\) Benediction for Ann: recast 1 of 2 in 19 minutes 20 seconds; \(307\) Benediction for Ann: all casts end in 58 minutes\."
 
 step "Ctrl+Shift+T: the Timers window, its list, the ended timers first"
+record_bus timers
 press ctrl+shift+t
 hears "^Velmora Timers frame\.$" "^List with 4 items\.$" "\(1619\) Faith Shield: recast now \(1 of 1\)"
+told_window_alone
 step "the list down to Ann's recast, in words"
 press Down Down
 hears "\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes( [0-9]+ seconds?)?"
@@ -115,6 +120,14 @@ press Delete
 hears "Dismissed: \(1619\) Faith Shield"
 
 step "Esc closes the Timers window"
+press Escape
+hears "^Velmora frame\.$"
+
+step "Ctrl+Shift+T opens it again, on the row left chosen"
+record_bus timers-again
+press ctrl+shift+t
+hears "^Velmora Timers frame\.$" "^List with 3 items\.$"
+told_window_alone
 press Escape
 hears "^Velmora frame\.$"
 

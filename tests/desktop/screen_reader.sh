@@ -264,3 +264,32 @@ never_said() {
     fail "Orca said something matching /$1/"
   fi
 }
+
+# record_bus NAME: records the accessibility bus, as a screen reader sees it, into
+# the session's NAME.bus from now on; ready once the recorder is on the bus.
+bus_record=""
+bus_recorder=""
+record_bus() {
+  local address
+  address=$(a11y org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')
+  bus_record="$session_dir/$1.bus"
+  dbus-monitor --address "$address" --monitor >"$bus_record" 2>&1 &
+  bus_recorder=$!
+  session_pids+=("$bus_recorder")
+  wait_until 10 "the accessibility bus is recorded" grep -q NameAcquired "$bus_record"
+}
+
+# told_window_alone: once a window of the program has been activated (Orca has
+# read it), stops the record and fails unless all the program told the screen
+# reader from the record's start to that activation was the window's own showing:
+# no child's showing and no focus, each of which Orca works through before it
+# reads the window.
+told_window_alone() {
+  local told activated others
+  kill "$bus_recorder" 2>/dev/null || true
+  told=$(/usr/bin/python3 "$screen_reader_here/bus_before_activation.py" "$bus_record")
+  activated=$(sed -n 's/^activate //p' <<<"$told")
+  [ -n "$activated" ] || fail "no window was activated in $bus_record"
+  others=$(grep -v -e "^activate " -e "^showing $activated\$" <<<"$told" || true)
+  [ -z "$others" ] || fail "before its window's activation the program told the screen reader: $(tr '\n' ' ' <<<"$others")"
+}

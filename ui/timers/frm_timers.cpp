@@ -1,6 +1,7 @@
 #include "ui/timers/frm_timers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -202,9 +203,18 @@ void frmTimers::selectTimer(TimerId id)
     }
 }
 
+// In a window that is not yet active (just shown, the window manager still to
+// activate it), the row is chosen quietly: Qt tells a new current row as focused
+// at once, and the screen reader would work through that, and the focus leaving
+// the main window's field, before it reads the window. The row's focus is told
+// once the window is active and the list has the focus (eventFilter).
 void frmTimers::focusList()
 {
     if (!lstTimers->currentIndex().isValid() && model_->rowCount() > 0) {
+        std::optional<Hush> quiet;
+        if (!isActiveWindow()) {
+            quiet.emplace(lstTimers);
+        }
         lstTimers->setCurrentIndex(model_->index(0));
     }
     lstTimers->setFocus(Qt::OtherFocusReason);
