@@ -111,8 +111,8 @@ void askEverything(const words::Translate& translate)
         ASSERT_TRUE(fault.has_value()) << label;
         (void)words::labelFaultWording(*fault, label, 10, translate);
     }
-    // The characters' words and a result the spell does not have, which the page's
-    // own code asks for by name.
+    // Every text of words/character_texts.h (the page's own Character menu items
+    // among them) and a result the spell does not have, which the page's code names.
     for (const words::Text& text :
          {words::kSaveFile, words::kOpenFile, words::kCancel, words::kFileRefused, words::kNotCharacters,
           words::kDamaged, words::kTooLarge, words::kNewer, words::kOneLeftOut, words::kNameRule,
