@@ -3,7 +3,10 @@
 # screen_reader.sh): a short cast of (1619) tracked with Ctrl+T ends twice within
 # six seconds and Orca says each end once; a long cast of (307) for Ann is tracked
 # too; the Timers window's list is read row by row, its times left counting down
-# in silence; Ctrl+Shift+L says the time left; Delete dismisses an ended timer.
+# in silence; Ctrl+Shift+L says the time left; Delete dismisses an ended timer; a
+# timer that comes due while the window is open is said once, and neither the row
+# chosen in the list nor the list itself is read again, whether the list or a
+# button has the focus.
 # The timers are kept in a state folder of the session's own, and the file holds
 # the running ones when the test is done.
 #
@@ -40,6 +43,18 @@ fi
 # hears PATTERN...: waits up to 12 s for utterances matching them, in that order.
 hears() {
   hears_in_order 12 matching "$@"
+}
+
+# heard_by_one_voice_once ALERT: once Orca has fallen quiet, the current step holds
+# ALERT (an extended regular expression for its sentence, without the start anchor)
+# said by Velmora or read as a notification, and by neither more than once.
+heard_by_one_voice_once() {
+  local voice
+  speech_settles
+  said_matching "^(Notification )?$1" || { said >&2; fail "Orca did not say /$1/"; }
+  for voice in "" "Notification "; do
+    [ "$(said_times "^$voice$1")" -le 1 ] || { said >&2; fail "Orca said '$voice$1' more than once"; }
+  done
 }
 
 state_home="$session_dir/state"
@@ -118,6 +133,33 @@ press Home
 hears "\(1619\) Faith Shield: recast now \(1 of 1\)"
 press Delete
 hears "Dismissed: \(1619\) Faith Shield"
+
+# A timer coming due changes the list under the row the user is on. Qt tells the
+# row made current again as a focus, even when the list has not the focus: Orca
+# then reads the row again after the alert, or leaves the button the user is on.
+step "Ctrl+R restarts the end of (1619), Down to Ann's recast"
+press ctrl+r
+hears "^Restarted: \(1619\) Faith Shield: all casts end in [3-6] seconds\.?$"
+press Down
+hears "^\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes"
+step "the end comes due in the list: said once, Ann's row not read again; where am I reads it"
+hears "\(1619\) Faith Shield: all casts ended\.?$"
+never_said "Benediction for Ann"
+heard_by_one_voice_once "\(1619\) Faith Shield: all casts ended\.?$"
+press KP_Enter
+hears "^\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes"
+
+step "Up, Ctrl+R again, Down, Tab to Cancel Timer before the end comes due"
+press Up
+hears "^\(1619\) Faith Shield: all casts ended"
+press ctrl+r
+hears "^Restarted: \(1619\) Faith Shield: all casts end in [3-6] seconds\.?$"
+press Down Tab
+hears "^\(307\) Benediction for Ann: recast 1 of 2 in 1[89] minutes" "^Cancel Timer push button\.$"
+step "the end comes due on the button: said once, Orca stays on the button"
+hears "\(1619\) Faith Shield: all casts ended\.?$"
+never_said "Benediction for Ann|^Timers\.$|^List with"
+heard_by_one_voice_once "\(1619\) Faith Shield: all casts ended\.?$"
 
 step "Esc closes the Timers window"
 press Escape

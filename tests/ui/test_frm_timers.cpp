@@ -14,6 +14,7 @@
 #include "state_folder_test.h"
 #include "test_keeper.h"
 #include "ui/speech/announcer.h"
+#include "ui/speech/speech_events.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/timer_keeper.h"
 #include "ui/windows/frm_spell.h"
@@ -28,6 +29,7 @@ using velmora::test::StateFolderTest;
 using velmora::ui::Announcer;
 using velmora::ui::frmSpell;
 using velmora::ui::frmTimers;
+using velmora::ui::reachesScreenReader;
 using velmora::ui::TimerId;
 using velmora::ui::TimerState;
 using velmora::ui::TrackRequest;
@@ -50,6 +52,7 @@ class TestFrmTimers : public StateFolderTest {
 
 private slots:
     void timersWindowListsAndKeys();
+    void comingDueKeepsTheChosenRow();
     void typedLabelIsText();
     void closingTheMainWindowEndsTheProgram();
 };
@@ -130,6 +133,65 @@ void TestFrmTimers::timersWindowListsAndKeys()
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QVERIFY(k.keeper->timers().anyRunning());
+}
+
+// A timer coming due changes its row in place: the list is not reset, so the row
+// the user is on stays current and the screen reader's object for it stays alive,
+// and nothing is told as a focus. Qt tells every row made current as a focus, the
+// list's keyboard focus or not, so a change that resets the list chooses the same
+// timer again in silence, and so does any change while a button has the focus;
+// the user's own moves are told.
+void TestFrmTimers::comingDueKeepsTheChosenRow()
+{
+    Keeper k(statePath());
+    TrackRequest bob = benedictionForAnn();
+    bob.label = QStringLiteral("Bob");
+    bob.perCast = 60;
+    bob.allCasts = 60;
+    (void)k.keeper->track(bob);
+    (void)k.keeper->track(benedictionForAnn());
+    k.keeper->showTimersWindow();
+    frmTimers* window = k.keeper->timersWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* list = child<QListView>(window, "lstTimers");
+    QCOMPARE(QApplication::focusWidget(), list);
+    // Whether the focus Qt tells for each row made current would reach the screen
+    // reader: Qt sends it from the same signal, while it is being handled.
+    QList<bool> told;
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [list, &told](const QModelIndex& current) {
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(current.row());
+                told << reachesScreenReader(focus);
+            });
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(told, QList<bool>{true});
+    QCOMPARE(window->currentId(), TimerId{2});
+    const QPersistentModelIndex chosen = list->currentIndex();
+    QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+
+    k.runTo(kStart + 60s);
+    QCOMPARE(rows(list, Qt::DisplayRole).at(0), QStringLiteral("(307) Benediction for Bob: all casts ended"));
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(chosen.isValid());
+    QCOMPARE(list->currentIndex(), QModelIndex(chosen));
+    QCOMPARE(told, QList<bool>{true});
+
+    // A timer added resets the list: Ann's recast chosen again, untold.
+    bob.label = QStringLiteral("Cy");
+    (void)k.keeper->track(bob);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(window->currentId(), TimerId{2});
+    QCOMPARE(told, (QList<bool>{true, false}));
+    // With a button focused, not even another timer chosen is told.
+    auto* restart = child<QPushButton>(window, "cmdRestart");
+    window->selectTimer(1);
+    restart->setFocus();
+    QCOMPARE(told, (QList<bool>{true, false, true}));
+    QVERIFY(k.keeper->dismiss(1));
+    QCOMPARE(window->currentId(), TimerId{4});
+    QCOMPARE(QApplication::focusWidget(), restart);
+    QCOMPARE(told, (QList<bool>{true, false, true, false}));
 }
 
 // A label the user typed is shown as typed, never as markup: a picture tag in it

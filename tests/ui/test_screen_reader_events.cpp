@@ -18,6 +18,7 @@
 using velmora::test::child;
 using velmora::test::StateFolderTest;
 using velmora::ui::frmSpell;
+using velmora::ui::Hush;
 using velmora::ui::reachesScreenReader;
 
 class TestScreenReaderEvents : public StateFolderTest {
@@ -29,6 +30,7 @@ private slots:
     void selectionIsSpokenOnlyAfterTheFocus();
     void childrenStayShownWhileTheirWindowHides();
     void eventsThatOnlyDelayTheNextWordsStayBack();
+    void hushesNest();
 };
 
 void TestScreenReaderEvents::entryTextIsOneAttributeRun_data()
@@ -185,6 +187,27 @@ void TestScreenReaderEvents::eventsThatOnlyDelayTheNextWordsStayBack()
     QAccessibleEvent rowFocus(single, QAccessible::Focus);
     rowFocus.setChild(1);
     QVERIFY(reachesScreenReader(rowFocus));
+}
+
+// A hush inside another (the Timers list's row chosen again while the user's
+// action on it is hushed) holds the widget's events until the outer one ends.
+void TestScreenReaderEvents::hushesNest()
+{
+    QWidget window;
+    auto* list = new QListView(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QAccessibleEvent focus(list, QAccessible::Focus);
+    QVERIFY(reachesScreenReader(focus));
+    {
+        const Hush outer(list);
+        {
+            const Hush inner(list);
+            QVERIFY(!reachesScreenReader(focus));
+        }
+        QVERIFY(!reachesScreenReader(focus));
+    }
+    QVERIFY(reachesScreenReader(focus));
 }
 
 QTEST_MAIN(TestScreenReaderEvents)

@@ -185,14 +185,16 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     }
 }
 
-Hush::Hush(QWidget* widget) : widget_(widget)
+Hush::Hush(QWidget* widget) : widget_(widget), outermost_(!widget->property(kHushed).toBool())
 {
     widget->setProperty(kHushed, true);
 }
 
+// A hush inside another (a change the program makes while the user's action is
+// hushed) leaves the widget hushed until the outer one ends.
 Hush::~Hush()
 {
-    if (widget_ != nullptr) {
+    if (widget_ != nullptr && outermost_) {
         widget_->setProperty(kHushed, QVariant());
     }
 }

@@ -53,6 +53,7 @@ void installSpeechEvents();
 // While it lives, no event of `widget` reaches the screen reader: for a change that
 // one sentence of the program's own tells better (a list whose chosen row was just
 // cancelled would otherwise be read as it changes, and again in that sentence).
+// Hushes nest: the widget speaks again when the outermost one ends.
 class Hush {
 public:
     explicit Hush(QWidget* widget);
@@ -64,6 +65,7 @@ public:
 
 private:
     QPointer<QWidget> widget_;
+    bool outermost_;
 };
 
 }  // namespace velmora::ui

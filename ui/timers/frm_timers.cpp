@@ -226,6 +226,14 @@ void frmTimers::focusList()
 // current: Qt would tell the screen reader of it as if it had the focus, and the
 // user in the game would hear a row of the list after each alert. The choice is
 // made when the window is activated.
+//
+// Qt tells that focus whether or not the list has the keyboard focus. So in the
+// active window the row is made current in silence when it is the timer chosen
+// before (an alert changed a row or the order, and the alert says so; the row
+// read again would repeat the user's last move over it), and whenever the focus
+// is elsewhere in the window (the screen reader would leave the button the user
+// is on for the list). Only a list with the focus that comes to another timer
+// tells its new row.
 void frmTimers::refresh()
 {
     const TimerId current = currentId() != 0 ? currentId() : chosen_;
@@ -239,12 +247,20 @@ void frmTimers::refresh()
         chosenRow_ = row >= 0 ? row : std::clamp(oldRow, 0, count - 1);
         chosen_ = model_->idAt(chosenRow_);
         if (isActiveWindow()) {
+            std::optional<Hush> hush;
+            if (chosen_ == current || !lstTimers->hasFocus()) {
+                hush.emplace(lstTimers);
+            }
             lstTimers->setCurrentIndex(model_->index(chosenRow_));
         }
     }
     lblEmpty->setVisible(count == 0);
-    // The hint is read with the empty list as it gets the focus.
-    lstTimers->setAccessibleDescription(count == 0 ? lblEmpty->text() : QString());
+    // The hint is read with the empty list as it gets the focus. Set only when it
+    // changes: each setting is told, and the focused list's description is read.
+    const QString description = count == 0 ? lblEmpty->text() : QString();
+    if (lstTimers->accessibleDescription() != description) {
+        lstTimers->setAccessibleDescription(description);
+    }
     updateButtons();
 }
 

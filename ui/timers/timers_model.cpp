@@ -1,5 +1,8 @@
 #include "ui/timers/timers_model.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ui/timers/timer_keeper.h"
 #include "ui/timers/timer_words.h"
 
@@ -9,10 +12,23 @@ TimersModel::TimersModel(const TimerKeeper* keeper, QObject* parent)
     : QAbstractListModel(parent), keeper_(keeper), rows_(keeper->timers().ordered())
 {}
 
+// The same timers in the same order (a warning given, a recast counted on) change
+// their rows in place: the view keeps its current row, and the screen reader the
+// row object it is on, which a reset would delete. Any other change is a reset.
 void TimersModel::refresh()
 {
+    std::vector<Timer> rows = keeper_->timers().ordered();
+    const bool sameRows = std::equal(rows.begin(), rows.end(), rows_.begin(), rows_.end(),
+                                     [](const Timer& a, const Timer& b) { return a.id == b.id; });
+    if (sameRows) {
+        rows_ = std::move(rows);
+        if (!rows_.empty()) {
+            emit dataChanged(index(0), index(rowCount() - 1));
+        }
+        return;
+    }
     beginResetModel();
-    rows_ = keeper_->timers().ordered();
+    rows_ = std::move(rows);
     endResetModel();
 }
 
