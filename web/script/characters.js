@@ -19,8 +19,7 @@ function showMessage(text) {
   byId('msgFailureText').textContent = text;
   byId('msgFailureInformative').textContent = '';
   fieldToFix = null;
-  showDialog(failure);
-  byId('msgFailureOK').focus();
+  showDialog(failure, byId('msgFailureOK'));
 }
 function storeCharacters() {
   try {
@@ -148,9 +147,7 @@ function askName(renaming) {
   byId('dlgCharacterNameTitle').textContent = word(renaming ? 'character.renameTitle' : 'character.newTitle');
   nameField.value = renaming ? chosen : '';
   byId('lblNameProblem').textContent = '';
-  showDialog(nameDialog);
-  nameField.focus();
-  nameField.select();
+  showDialog(nameDialog, nameField);
 }
 // Rename and Forget are the chosen character's; without one they say so.
 function withChosen(action) {
@@ -184,8 +181,7 @@ const characterActions = {
   mnuRename: withChosen(() => askName(true)),
   mnuForget: withChosen(() => {
     byId('lblForgetQuestion').textContent = withArguments(word('character.forgetQuestion'), [chosen]);
-    showDialog(forgetDialog);
-    byId('cmdForgetCancel').focus();
+    showDialog(forgetDialog, byId('cmdForgetCancel'));
   }),
   mnuSpellUp: openSpellUp,
   mnuSayRound: sayRound,

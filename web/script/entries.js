@@ -52,13 +52,6 @@ function announce(sentence) {
   paragraph.textContent = sentence;
   announcement.replaceChildren(paragraph);
 }
-// A modal dialog takes the page out of the accessibility tree and puts it back when
-// it closes; Chromium then has a screen reader read the region's last sentence again,
-// as if a spell had just been chosen. So a dialog opens with the region empty.
-function showDialog(dialog) {
-  announcement.replaceChildren();
-  dialog.showModal();
-}
 
 async function chooseSpell(index) {
   let choice;

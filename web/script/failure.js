@@ -5,8 +5,7 @@ function showFailure(choice) {
   byId('msgFailureText').textContent = choice.text;
   byId('msgFailureInformative').textContent = choice.informative;
   fieldToFix = fields[choice.field];
-  showDialog(failure);
-  byId('msgFailureOK').focus();
+  showDialog(failure, byId('msgFailureOK'));
 }
 // What the page cannot recover from (the core not loading, a throw in a handler)
 // is shown in the same dialog, in the browser's own words, never swallowed.
@@ -16,8 +15,11 @@ function showBroken(error) {
   byId('msgFailureInformative').textContent = '';
   fieldToFix = null;
   if (failure.open) return;
-  if (typeof failure.showModal === 'function') showDialog(failure);
-  else failure.setAttribute('open', '');
+  if (typeof failure.show === 'function') {
+    showDialog(failure, byId('msgFailureOK'));
+    return;
+  }
+  failure.setAttribute('open', '');
   byId('msgFailureOK').focus();
 }
 window.addEventListener('error', (event) => showBroken(event.error || event.message));

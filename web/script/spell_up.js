@@ -73,9 +73,8 @@ function openSpellUp() {
     spellTable.append(group);
   }
   showRound();
-  showDialog(spellUpDialog);
+  showDialog(spellUpDialog, spellTable.querySelector('input'));
   spellList.scrollTop = 0;
-  spellTable.querySelector('input').focus();
 }
 spellUpDialog.querySelector('form').addEventListener('submit', (event) => {
   const character = chosenCharacter();

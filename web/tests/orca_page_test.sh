@@ -127,10 +127,10 @@ hears "$back_in_casts"
 
 step "3 into Casts; Alt+C, N: a new character, Ann"
 press 3 alt+c n
-# Orca 43 in Firefox says nothing as a dialog with a text field opens from a menu:
-# taking the page out of the tree, Firefox has it move its point of regard, unsaid,
-# to the field at the caret, which then gains the focus that Orca thinks it has.
-[ "$engine" = firefox ] || hears_within 20 "New Character"
+# The dialog's name and then its field, each once, in both browsers: a page taken
+# out of Firefox's tree before the focus is in the dialog would leave both unsaid.
+hears_within 20 "Name entry"
+each_said_once matching "New Character" "^Name entry"
 speech_settles
 xdotool type --delay 100 Ann
 press Return
@@ -138,8 +138,8 @@ speech_settles
 
 step "Alt+C, S: Ann's spell-up; Space checks its first spell, and the dialog says the round"
 press alt+c s
-[ "$engine" = firefox ] || hears_within 20 "Spell-up for Ann"
-speech_settles
+hears_within 20 "check box not checked"
+each_said_once matching "^Spell-up for Ann dialog" "check box not checked"
 press space
 hears_each_once 20 exactly "$round"
 # Tab through the other spells to OK, and Enter keeps the spell-up.

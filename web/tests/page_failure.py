@@ -33,7 +33,13 @@ def test_failure(args):
             expected = WINDOW_FAILURES[language][(circle, casts)]
             where = f"{language} {circle!r} {casts!r}"
             check(dialog.get_attribute("open") is not None, f"{where}: the dialog is open")
-            check(driver.execute_script("return msgFailure.matches(':modal')"), f"{where}: a modal dialog")
+            # Modal a moment after the focus is in it: the rest of the page inert.
+            modal = ("return msgFailure.getAttribute('aria-modal') === 'true' && [...document.body.children]"
+                     ".every((e) => e === msgFailure || e.tagName === 'SCRIPT' || e.inert)")
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline and not driver.execute_script(modal):
+                time.sleep(0.05)
+            check(driver.execute_script(modal), f"{where}: a modal dialog, the page behind it inert")
             check(engines.named(driver, "msgFailure", "Velmora", "dialog"),
                   f"{where}: named {engines.name_of(driver, 'msgFailure')!r}")
             description = driver.execute_script(
@@ -59,6 +65,22 @@ def test_failure(args):
             check(driver.execute_script("return msgFailure.contains(document.activeElement) || "
                                         "document.activeElement === document.body || !document.hasFocus()"),
                   f"{where}: Tab stays in the dialog: {active(driver)}")
+            # Esc closes it as Enter does, and the page behind is the reader's again.
+            driver.execute_script("msgFailureOK.focus()")
+            keys(driver).send_keys(Keys.ESCAPE).perform()
+            time.sleep(0.1)
+            state = driver.execute_script("return [msgFailure.open, document.activeElement.id, "
+                                          "[...document.body.children].some((e) => e.inert)]")
+            check(state == [False, field, False], f"{where}: Esc closes it, the focus in {field}: {state}")
+            # The focus taken out of the dialog before the page behind is inert comes
+            # back to its button, not left on what the dialog then makes inert.
+            driver.execute_script("document.querySelector('[data-index=\"11\"]').click(); "
+                                  "setTimeout(() => txtCircle.focus(), 50)")
+            time.sleep(0.8)
+            state = driver.execute_script("return [msgFailure.open, document.activeElement.id]")
+            check(state == [True, "msgFailureOK"], f"{where}: the focus back in the dialog: {state}")
+            keys(driver).send_keys(Keys.ESCAPE).perform()
+            time.sleep(0.1)
 
 
 def test_live_region(args):

@@ -1,6 +1,7 @@
 """The page's layout at every screen size and zoom: nothing cut, overlapping, outside
 the viewport or too small to touch, and a spell chosen by touch on a phone."""
 
+import os
 import time
 
 import engines
@@ -181,8 +182,21 @@ def test_reflow(args):
                 driver.execute_script("msgFailure.close(); mnuAbout.click()")
                 check(driver.execute_script(FIT_PROBLEMS) == [], f"{where}, About: {driver.execute_script(FIT_PROBLEMS)}")
                 keys(driver).send_keys(Keys.ESCAPE).perform()
+                left = "return frmAbout.hidden && !frmSpell.hidden"
+                deadline = time.monotonic() + 2
+                while time.monotonic() < deadline and not driver.execute_script(left):
+                    time.sleep(0.05)
+                check(driver.execute_script(left), f"{where}: Esc leaves About")
                 # The spell-up's table, at its top and scrolled to its last row.
                 open_spell_up(driver, circle, casts)
+                # The spell-up alone: no other dialog left open over or under it.
+                dialogs = driver.execute_script(
+                    "return [...document.querySelectorAll('dialog[open]')].map((d) => d.id + ': ' "
+                    "+ d.textContent.replace(/\\s+/g, ' ').trim().slice(0, 200))")
+                if not check(len(dialogs) == 1 and dialogs[0].startswith("dlgSpellUp"),
+                             f"{where}, spell-up: the dialogs open: {dialogs}"):
+                    os.makedirs(args.shots, exist_ok=True)
+                    driver.save_screenshot(os.path.join(args.shots, f"reflow-spell-up-{args.engine}-{zoom}x.png"))
                 check(driver.execute_script(FIT_PROBLEMS) == [],
                       f"{where}, spell-up: {driver.execute_script(FIT_PROBLEMS)}")
                 driver.execute_script("for (const e of [lstSpellUp, dlgSpellUp]) e.scrollTop = e.scrollHeight")

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The page in one of the three browser engines (engines.py: Chromium, Firefox or
 WebKit): what it shows and says for every spell against velmora-calc, the menus by
-keyboard alone, the failure dialog and the focus after it, the live region, an
-axe-core audit, installing and working offline, 200 % zoom, and screenshots. Each group
-lives in the page_*.py module named for what it checks; page_helpers.py holds what
-they share.
+keyboard alone, the failure dialog and the focus after it, the page kept from use
+behind every dialog, the live region, an axe-core audit, installing and working
+offline, 200 % zoom, and screenshots. Each group lives in the page_*.py module named
+for what it checks; page_helpers.py holds what they share.
 
 Usage: page_test.py GROUP --engine ENGINE --site DIR --calc COMMAND --expected COMMAND
        --axe AXE_JS --modules NODE_MODULES --ts DE_TS --shots DIR
@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
 import page_axe  # noqa: E402
+import page_dialogs  # noqa: E402
 import page_failure  # noqa: E402
 import page_helpers  # noqa: E402
 import page_keyboard  # noqa: E402
@@ -34,6 +35,7 @@ GROUPS = {
     "browser_language": page_texts.test_browser_language,
     "keyboard": page_keyboard.test_keyboard,
     "failure": page_failure.test_failure,
+    "dialogs": page_dialogs.test_dialogs,
     "live_region": page_failure.test_live_region,
     "pointer": page_pointer.test_pointer,
     "axe": page_axe.test_axe,
