@@ -37,6 +37,8 @@ packages=(
   # number conversions libc++ lacks, and the browser engines driven by Selenium and
   # WebDriver: Chromium, Firefox ESR and WebKitGTK (MiniBrowser)
   libc++-14-dev libc++abi-14-dev libfast-float-dev libfmt-dev emscripten node-acorn
+  # the page's scripts minified for the browser
+  esbuild
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   # Chromium run by a user who is not root needs its setuid sandbox, which chromium
   # only recommends and --no-install-recommends leaves out

@@ -18,6 +18,7 @@ import html
 import json
 import os
 import shutil
+import subprocess
 import sys
 
 FRM_SPELL = "velmora::ui::frmSpell"
@@ -200,10 +201,21 @@ def script_of(parts):
     return SCRIPT_HEAD + "\n".join(part_text(part) for part in parts) + SCRIPT_TAIL
 
 
+def minified(script, minifier):
+    """The script as esbuild minifies it, its syntax left as written: no comments or
+    spaces and short local names, so less for the browser to read and parse before
+    the page is ready, and less to download."""
+    run = subprocess.run([minifier, "--minify", "--log-level=error"], input=script, capture_output=True,
+                         text=True, encoding="utf-8", check=False)
+    if run.returncode != 0:
+        fail(f"{minifier}: {run.stderr.strip()}")
+    return run.stdout
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ["template", "css", "core-js", "core-start", "core-wasm", "menu", "translations",
-                   "resources", "title", "version", "out"]:
+                   "resources", "title", "version", "minifier", "out"]:
         parser.add_argument("--" + option, required=True)
     # The script's parts, in the order they are joined (web/CMakeLists.txt lists them).
     parser.add_argument("--script", required=True, action="append")
@@ -262,7 +274,7 @@ def main():
     if "@" in left:
         fail(f"a placeholder is left in the page: {left[left.index('@'):][:40]!r}")
     for placeholder, text in [("@core_script@", core_script), ("@script@", script)]:
-        page = page.replace(placeholder, text.replace("</script", "<\\/script"))
+        page = page.replace(placeholder, minified(text, args.minifier).replace("</script", "<\\/script"))
 
     manifest = {
         "name": args.title,
