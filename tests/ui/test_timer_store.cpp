@@ -71,6 +71,8 @@ private slots:
     void fullestListReadsBack();
     void labelsAreCleaned_data();
     void labelsAreCleaned();
+    void labelsReadByTheLabelRule_data();
+    void labelsReadByTheLabelRule();
     void soundField_data();
     void soundField();
 };
@@ -287,10 +289,45 @@ void TestTimerStore::labelsAreCleaned()
     QFETCH(QString, label);
     QFETCH(QString, expected);
     QCOMPARE(cleanLabel(label), expected);
-    // And so is a label read from the state file.
+}
+
+// A label in the file is read by the rule Track a Cast and velmora-calc follow: one
+// they would refuse is no label Velmora wrote, and its timer is left out and counted.
+void TestTimerStore::labelsReadByTheLabelRule_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");  // empty: the timer is left out
+    const QString marks8 = QStringLiteral("A") + QString(8, QChar(0x301));
+    // clang-format off
+    QTest::newRow("plain -> kept")                        << "Ann"                   << "Ann";
+    QTest::newRow("blanks around -> kept, trimmed")       << "  Ann  "               << "Ann";
+    QTest::newRow("e and a combining mark -> kept")       << "Zoe\u0308"             << "Zoe\u0308";
+    QTest::newRow("8 marks on a letter -> kept")          << marks8                  << marks8;
+    QTest::newRow("100 letters -> kept")                  << QString(100, 'a')       << QString(100, 'a');
+    QTest::newRow("101 letters -> left out")              << QString(101, 'a')       << "";
+    QTest::newRow("9 marks on a letter -> left out")      << marks8 + QChar(0x301)   << "";
+    QTest::newRow("Ann and a blank-looking U+115F -> left out, not a second Ann") << "Ann\u115F" << "";
+    QTest::newRow("braille blank U+2800 -> left out")     << "Ann\u2800"             << "";
+    QTest::newRow("private use U+E000 -> left out")       << "Ann\uE000"             << "";
+    QTest::newRow("a lone variation selector -> left out") << "\uFE0FAnn"            << "";
+    QTest::newRow("zero-width space -> left out")         << "An\u200Bn"             << "";
+    QTest::newRow("bidi override -> left out")            << "Ann\u202eboB"          << "";
+    QTest::newRow("line break -> left out")               << "Ann\nBob"              << "";
+    QTest::newRow("escape sequence -> left out")          << "\x1b[2JAnn"            << "";
+    // clang-format on
+}
+
+void TestTimerStore::labelsReadByTheLabelRule()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
     const LoadedTimers loaded = timersFromJson(fileWith(QJsonObject{{"label", label}}));
-    QCOMPARE(loaded.timers.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(loaded.timers.front().definition.label), expected);
+    QVERIFY(!loaded.unreadable);
+    QCOMPARE(loaded.timers.size(), std::size_t{shown.isEmpty() ? 0U : 1U});
+    QCOMPARE(loaded.leftOut, shown.isEmpty() ? 1 : 0);
+    if (!shown.isEmpty()) {
+        QCOMPARE(QString::fromStdString(loaded.timers.front().definition.label), shown);
+    }
 }
 
 // The sound is the timer's own choice; a file written before there was a choice

@@ -1,13 +1,18 @@
 // The timers kept for the next start: taken back late, a damaged file and bad
 // entries said once, a save that fails told at once (the disk filled below the
-// code by failing_io), a state file that is a link, and a list that is full.
+// code by failing_io), a state file that is a link, a list that is full, and
+// labels in the file that the window would refuse.
 
 #include <cerrno>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QListView>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +41,8 @@ private slots:
     void keptForTheNextStart();
     void unreadableStateIsSaidOnce();
     void badEntriesSaidOnceAndRewritten();
+    void hostileLabelsAreLeftOut_data();
+    void hostileLabelsAreLeftOut();
     void notSavedIsToldAtOnce_data();
     void notSavedIsToldAtOnce();
     void notUsableFolderSaidAtStart();
@@ -121,6 +128,58 @@ void TestTimersKept::badEntriesSaidOnceAndRewritten()
     file.close();
     Keeper afterEmpty(statePath());
     QCOMPARE(afterEmpty.keeper->notice(), QString());
+}
+
+// A label in the file that Track a Cast would refuse is none Velmora wrote: its
+// timer is left out and said lost once, never listed in the Timers window looking
+// like another's, and the file is written again without it.
+void TestTimersKept::hostileLabelsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Ann and a blank-looking U+115F") << QStringLiteral("Ann\u115F");
+    QTest::newRow("a private-use character") << QStringLiteral("Ann\uE000");
+    QTest::newRow("9 marks on a letter") << QStringLiteral("A") + QString(9, QChar(0x301));
+    QTest::newRow("a bidi override") << QStringLiteral("Ann\u202EboB");
+    QTest::newRow("101 letters") << QString(101, QLatin1Char('a'));
+}
+
+void TestTimersKept::hostileLabelsAreLeftOut()
+{
+    QFETCH(QString, label);
+    {
+        Keeper writer(statePath());
+        QCOMPARE(writer.keeper->track(benedictionForAnn()).size(), 2);
+    }
+    // The first timer's label replaced in the file on the disk.
+    QFile file(statePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray timers = json.value(QLatin1String("timers")).toArray();
+    QCOMPARE(timers.size(), 2);
+    QJsonObject hostile = timers.at(0).toObject();
+    hostile.insert(QLatin1String("label"), label);
+    timers.replace(0, hostile);
+    json.insert(QLatin1String("timers"), timers);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(json).toJson());
+    file.close();
+    {
+        Keeper first(statePath());
+        QCOMPARE(
+            first.keeper->notice(),
+            QStringLiteral("1 timer kept from the last run. 1 kept timer could not be read and is lost."));
+        QCOMPARE(first.keeper->timers().timers().size(), std::size_t{1});
+        first.keeper->showTimersWindow();
+        auto* list = child<QListView>(first.keeper->timersWindow(), "lstTimers");
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(),
+                 QStringLiteral("(307) Benediction for Ann: all casts end in 58:00"));
+    }
+    Keeper second(statePath());
+    QCOMPARE(second.keeper->notice(), QStringLiteral("1 timer kept from the last run."));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!QString::fromUtf8(file.readAll()).contains(label));
 }
 
 // The folder turns unfit, or the disk fills, while timers run: the user hears of it

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include "core/entry_text.h"
+#include "ui/language/text_conversion.h"
+
 namespace velmora::ui {
 namespace {
 
@@ -61,6 +64,14 @@ std::optional<Timer> timerFrom(const QJsonObject& object)
     const QString state = object.value(QLatin1String("state")).toString();
     if (!id || !spell || !period || !ends || !warn || !started || !end || !label.isString()
         || !warned.isBool() || !(sound.isUndefined() || sound.isBool())) {
+        return std::nullopt;
+    }
+    // A label is read as Track a Cast and velmora-calc take one: a label that would
+    // not show as itself (a control, a blank-looking or private-use character, a
+    // pile of marks) or is longer than the window takes is none Velmora wrote, and
+    // its timer is left out rather than listed looking like another.
+    const QByteArray labelText = label.toString().toUtf8();
+    if (labelFault(utf8View(labelText), static_cast<std::size_t>(kLongestLabel))) {
         return std::nullopt;
     }
     Timer timer;
