@@ -2,8 +2,9 @@
 """Reads a dbus-monitor record of the accessibility bus and prints what the
 program told the screen reader between the start of the record and the first
 activation of one of its windows, one line each: "showing PATH" for an object's
-showing, "focus PATH" for a focus, and last "activate PATH" for the window.
-Orca works through each of these before it reads the window it comes to.
+showing, "focus PATH" for a focus, then "activate PATH" for the window. Orca works
+through each of these before it reads the window it comes to. After that, each
+focus to the end of the record: "focus-after PATH".
 
 Usage: bus_before_activation.py RECORD
 """
@@ -20,16 +21,19 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     lines = open(sys.argv[1], encoding="utf-8", errors="replace").read().split("\n")
+    activated = False
     for number, line in enumerate(lines):
         match = SIGNAL.match(line)
         if not match:
             continue
         _, path, interface, member = match.groups()
-        if interface == "Window" and member == "Activate":
+        if interface == "Window" and member == "Activate" and not activated:
             print("activate", path)
-            return 0
-        if interface == "Focus":
-            print("focus", path)
+            activated = True
+        elif interface == "Focus":
+            print("focus-after" if activated else "focus", path)
+        elif activated:
+            continue
         elif interface == "Object" and member == "StateChanged":
             state = lines[number + 1].strip() if number + 1 < len(lines) else ""
             detail = lines[number + 2].strip() if number + 2 < len(lines) else ""

@@ -279,17 +279,20 @@ record_bus() {
   wait_until 10 "the accessibility bus is recorded" grep -q NameAcquired "$bus_record"
 }
 
-# told_window_alone: once a window of the program has been activated (Orca has
-# read it), stops the record and fails unless all the program told the screen
-# reader from the record's start to that activation was the window's own showing:
-# no child's showing and no focus, each of which Orca works through before it
-# reads the window.
+# told_window_alone: once a window of the program has been activated and Orca has
+# read what has the focus in it, stops the record and fails unless all the program
+# told the screen reader from the record's start to that activation was the
+# window's own showing (no child's showing and no focus, each of which Orca works
+# through before it reads the window), and unless one focus came after it, for what
+# has the focus (not a list's before its row's).
 told_window_alone() {
-  local told activated others
+  local told activated others after
   kill "$bus_recorder" 2>/dev/null || true
   told=$(/usr/bin/python3 "$screen_reader_here/bus_before_activation.py" "$bus_record")
   activated=$(sed -n 's/^activate //p' <<<"$told")
   [ -n "$activated" ] || fail "no window was activated in $bus_record"
-  others=$(grep -v -e "^activate " -e "^showing $activated\$" <<<"$told" || true)
+  others=$(grep -v -e "^activate " -e "^showing $activated\$" -e "^focus-after " <<<"$told" || true)
   [ -z "$others" ] || fail "before its window's activation the program told the screen reader: $(tr '\n' ' ' <<<"$others")"
+  after=$(grep -c "^focus-after " <<<"$told" || true)
+  [ "$after" -eq 1 ] || fail "$after focus events after the window's activation: $(grep "^focus-after " <<<"$told" | tr '\n' ' ')"
 }

@@ -4,16 +4,22 @@
 // screen reader reads out as it shows (a notification). Each child asks, in its own
 // show and hide, about the event Qt sends for it at that moment, so that the
 // widgets and their windows stand as they do when Qt sends it.
+//
+// And a list's own focus, held back while its row's focus is to be told instead.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QListView>
+#include <QStringListModel>
 #include <QTest>
 #include <QWidget>
 
 #include "ui/speech/speech_events.h"
 
+using velmora::ui::holdViewFocus;
 using velmora::ui::reachesScreenReader;
+using velmora::ui::releaseViewFocus;
 
 namespace {
 
@@ -82,6 +88,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void childrenShownWithTheirWindowAreToldOnlyWhereNeeded();
+    void viewsOwnFocusStaysBackWhileHeld();
 };
 
 void TestSpeechEvents::initTestCase()
@@ -149,6 +156,31 @@ void TestSpeechEvents::childrenShownWithTheirWindowAreToldOnlyWhereNeeded()
     stays->toldShown = false;
     QVERIFY(showWindow(window));
     QVERIFY(stays->toldShown);
+}
+
+void TestSpeechEvents::viewsOwnFocusStaysBackWhileHeld()
+{
+    QWidget window;
+    QStringListModel rows(QStringList{QStringLiteral("one"), QStringLiteral("two")});
+    auto* list = new QListView(&window);
+    list->setModel(&rows);
+    QVERIFY(showWindow(window));
+    const QAccessibleEvent own(list, QAccessible::Focus);
+    QAccessibleEvent row(list, QAccessible::Focus);
+    row.setChild(1);
+
+    QVERIFY(reachesScreenReader(own));
+    holdViewFocus(list);
+    QVERIFY(reachesScreenReader(row));
+    QVERIFY(!reachesScreenReader(own));
+    // The caller learns that one stayed back, to tell it where no row's focus follows.
+    QVERIFY(releaseViewFocus(list));
+    QVERIFY(reachesScreenReader(own));
+    QVERIFY(reachesScreenReader(row));
+
+    holdViewFocus(list);
+    QVERIFY(!releaseViewFocus(list));
+    QVERIFY(reachesScreenReader(own));
 }
 
 QTEST_MAIN(TestSpeechEvents)

@@ -24,6 +24,11 @@ constexpr const char* kHushed = "velmoraHushed";
 constexpr const char* kKeptShowing = "velmoraKeptShowing";
 // Set on a window once the screen reader has been told it is showing.
 constexpr const char* kWindowShown = "velmoraWindowShown";
+// Set on a view while its own focus stays back for its row's (holdViewFocus):
+// kHolding, then kHeld once a focus event of its own has stayed back.
+constexpr const char* kViewFocus = "velmoraViewFocus";
+constexpr int kHolding = 1;
+constexpr int kHeld = 2;
 
 QObject* focusSentIn(const QWidget* window)
 {
@@ -160,6 +165,10 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     }
     switch (event.type()) {
     case QAccessible::Focus:
+        if (event.child() < 0 && widget->property(kViewFocus).toInt() != 0) {
+            widget->setProperty(kViewFocus, kHeld);
+            return false;
+        }
         widget->window()->setProperty(kFocusSent, QVariant::fromValue(QPointer<QObject>(widget)));
         return true;
     case QAccessible::TextSelectionChanged:
@@ -183,6 +192,18 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     }
     default: return true;
     }
+}
+
+void holdViewFocus(QWidget* view)
+{
+    view->setProperty(kViewFocus, kHolding);
+}
+
+bool releaseViewFocus(QWidget* view)
+{
+    const bool held = view->property(kViewFocus).toInt() == kHeld;
+    view->setProperty(kViewFocus, QVariant());
+    return held;
 }
 
 Hush::Hush(QWidget* widget) : widget_(widget), outermost_(!widget->property(kHushed).toBool())

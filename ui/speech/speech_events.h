@@ -50,6 +50,15 @@ void installSpeechEvents();
 // widgets alone.
 [[nodiscard]] bool reachesScreenReader(const QAccessibleEvent& event);
 
+// From holdViewFocus until releaseViewFocus, a focus event of `view` itself (not of
+// one of its rows) stays back: for a list that gets the focus with its row chosen,
+// whose row's focus the program tells next. Orca would work through the list's
+// focus, only to drop it for the row's, before it reads the row. releaseViewFocus
+// says whether one stayed back, so that the caller can tell it after all when the
+// row's focus cannot be told.
+void holdViewFocus(QWidget* view);
+bool releaseViewFocus(QWidget* view);
+
 // While it lives, no event of `widget` reaches the screen reader: for a change that
 // one sentence of the program's own tells better (a list whose chosen row was just
 // cancelled would otherwise be read as it changes, and again in that sentence).

@@ -174,15 +174,25 @@ void frmTimers::createActions()
 
 // The list gets the focus with its row already chosen, so Qt tells a screen reader
 // of the list alone ("list with 4 items") and never of the row, which is what the
-// user came for: the row's focus is told once the focus has settled.
+// user came for: the row's focus is told once the focus has settled. The list's own
+// focus stays back then (the screen reader reads the list with its row all the
+// same), and is told after all if the row's cannot be.
 bool frmTimers::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lstTimers && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, this, [this] {
+        const bool rowFollows = isActiveWindow() && lstTimers->currentIndex().isValid();
+        if (rowFollows) {
+            holdViewFocus(lstTimers);
+        }
+        QTimer::singleShot(0, this, [this, rowFollows] {
+            const bool held = rowFollows && releaseViewFocus(lstTimers);
             const QModelIndex current = lstTimers->currentIndex();
             if (isActiveWindow() && lstTimers->hasFocus() && current.isValid()) {
                 QAccessibleEvent focus(lstTimers, QAccessible::Focus);
                 focus.setChild(current.row());
+                QAccessible::updateAccessibility(&focus);
+            } else if (held && lstTimers->hasFocus()) {
+                QAccessibleEvent focus(lstTimers, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);
             }
         });
