@@ -38,6 +38,7 @@ private slots:
     void alertsOnlyAtWarningsAndEnds();
     void wakingFromSleepSaysLate();
     void spokenHereOnlyWithoutTheDesktop();
+    void newsSaidOnceInTheTimersWindow();
     void timeLeftKey();
     void soundIsTheTimersChoice();
 };
@@ -163,6 +164,35 @@ void TestTimerAlerts::spokenHereOnlyWithoutTheDesktop()
                  "(307) Benediction for Ann: recast in 1 minute. Desktop notifications are not available: "
                  "alerts are shown and spoken here."));
     QCOMPARE(nowSpoken.at(1).at(0).toString(), QStringLiteral("(307) Benediction for Ann: recast now"));
+}
+
+// The desktop found without notifications while the Timers window is the active
+// one: the alert and the news are said there, the news once (the window shows it,
+// and the keeper has said it).
+void TestTimerAlerts::newsSaidOnceInTheTimersWindow()
+{
+    struct FindsNoService : TimerAlerts {
+        TimerKeeper* keeper = nullptr;
+        void alert(const TimerAlert& /*alert*/) override { keeper->desktopAlertsUnavailable(); }
+    } noService;
+    Keeper k(statePath());
+    noService.keeper = k.keeper;
+    k.keeper->addAlerts(&noService);
+    (void)k.keeper->track(benedictionForAnn());
+    k.keeper->showTimersWindow();
+    frmTimers* window = k.keeper->timersWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QSignalSpy windowSpoken(window->announcer(), &Announcer::announced);
+    QSignalSpy mainSpoken(k.announcer, &Announcer::announced);
+    k.runTo(kStart + 1100s);
+    QCOMPARE(mainSpoken.count(), 0);
+    QStringList said;
+    for (const QList<QVariant>& arguments : std::as_const(windowSpoken)) {
+        said << arguments.at(0).toString();
+    }
+    QCOMPARE(said, QStringList{"(307) Benediction for Ann: recast in 1 minute. Desktop notifications are not "
+                               "available: alerts are shown and spoken here."});
+    QVERIFY(child<QLabel>(window, "lblNotice")->isVisible());
 }
 
 void TestTimerAlerts::timeLeftKey()

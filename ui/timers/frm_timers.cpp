@@ -283,13 +283,14 @@ void frmTimers::changeEvent(QEvent* event)
     }
 }
 
+// Shown, not said: the keeper says each notice as it comes (the news that the
+// desktop shows no notifications with the alert that found it out, a failed save
+// as an alert). Said here too, it was heard twice in one breath, and a notice that
+// lost a part said the rest again.
 void frmTimers::showNotice(const QString& notice)
 {
     lblNotice->setText(notice);
     lblNotice->setVisible(!notice.isEmpty());
-    if (!notice.isEmpty() && isActiveWindow()) {
-        announcer_->now(notice);
-    }
 }
 
 void frmTimers::updateButtons()
