@@ -161,10 +161,18 @@ if [ "$server" = no ]; then
 fi
 
 track Bo
-step "Bo's cast tracked; 20 minutes' sleep: the first recast"
+# notification-daemon takes a bubble away after 5 s, and says nothing on the bus.
+sleep 6
+step "Bo's cast tracked, Ann's bubble gone by itself; 20 minutes' sleep: the first recast"
 sleep_for 1200
-# Heard, from the server or from Velmora (Ann's bubble may still be on screen).
-hears_in_order 10 matching "Benediction for Bo: recast now, [0-9]+ seconds late"
+# Ann's bubble went by itself while Bo's cast was tracked, and the server did not
+# say so: the recast is a new notification, which Orca reads, or Velmora's own
+# words, never both.
+bo_recast="Benediction for Bo: recast now, [0-9]+ seconds late"
+hears_in_order 10 matching "$bo_recast"
+speech_settles
+[ "$(said_times "$bo_recast")" -eq 1 ] ||
+  { said >&2; fail "Orca said Bo's recast more than once (in both voices)"; }
 mark=$(speech_mark)
 note "at once another 40 minutes' sleep, the recast's bubble still on screen: both ends due at once"
 sleep_for 2400

@@ -47,14 +47,11 @@ hears() {
 
 # heard_by_one_voice_once ALERT: once Orca has fallen quiet, the current step holds
 # ALERT (an extended regular expression for its sentence, without the start anchor)
-# said by Velmora or read as a notification, and by neither more than once.
+# exactly once, said by Velmora or read as a notification: never by both.
 heard_by_one_voice_once() {
-  local voice
   speech_settles
-  said_matching "^(Notification )?$1" || { said >&2; fail "Orca did not say /$1/"; }
-  for voice in "" "Notification "; do
-    [ "$(said_times "^$voice$1")" -le 1 ] || { said >&2; fail "Orca said '$voice$1' more than once"; }
-  done
+  [ "$(said_times "^(Notification )?$1")" -eq 1 ] ||
+    { said >&2; fail "Orca did not say /$1/ exactly once, in one voice (Velmora's or the notification's)"; }
 }
 
 state_home="$session_dir/state"
@@ -79,16 +76,12 @@ hears "^Track a Cast dialog \(1619\) Faith Shield, 3 seconds a cast, 6 seconds i
 press Return
 hears "Tracking \(1619\) Faith Shield: recast 1 of 1 in 3 seconds; \(1619\) Faith Shield: all casts end in 6 seconds\."
 if [ "$server" = yes ]; then
-  # Orca may read an alert as Velmora says it, and as the notification it is too.
-  # Here each end must be heard, by either, and by neither more than once.
+  # Orca reads a new notification; Velmora says an alert that replaced one still on
+  # screen, which Orca does not read again. Each end heard once, in one of the two.
   recast_said="^(Notification )?\(1619\) Faith Shield: recast now\.?$"
   hears "$recast_said" "\(1619\) Faith Shield: all casts ended\.?$"
-  speech_settles
-  for voice in "" "Notification "; do
-    for alert in "recast now" "all casts ended"; do
-      [ "$(said_times "^$voice\(1619\) Faith Shield: $alert\.?$")" -le 1 ] ||
-        { said >&2; fail "Orca said '$voice(1619) Faith Shield: $alert' more than once"; }
-    done
+  for alert in "recast now" "all casts ended"; do
+    heard_by_one_voice_once "\(1619\) Faith Shield: $alert\.?$"
   done
   [ "$(said_times "Desktop notifications are not available")" -eq 0 ] ||
     { said >&2; fail "Velmora said there are no desktop notifications, with a notification server running"; }

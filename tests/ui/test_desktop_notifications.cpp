@@ -32,6 +32,7 @@ private slots:
     void alertsDueAtOnceAreOneNotification();
     void nextAlertReplacesTheNotificationOnScreen();
     void alertsWhileNotifyingReplaceItOnceAnswered();
+    void alertAfterTheTimeOnScreenIsANewNotification();
     void withdrawClosesTheTimersNotification_data();
     void withdrawClosesTheTimersNotification();
 };
@@ -81,9 +82,9 @@ void TestDesktopNotifications::notifiesTheSentence()
     // The protocol's urgency is a byte: a server ignores it as any other type.
     QCOMPARE(sentUrgency.metaType(), QMetaType::fromType<uchar>());
     QCOMPARE(sentUrgency.value<uchar>(), urgency);
-    // How long is the server's choice: asked for "never", notification-daemon holds
-    // back every later notification until that one is closed.
-    QCOMPARE(shown.timeout, -1);
+    // A time of Velmora's own, so that it knows when the server has taken the
+    // notification away; asked for "never", notification-daemon shows nothing more.
+    QCOMPARE(shown.timeout, 5000);
     QVERIFY2(!shown.hints.contains(QStringLiteral("sound-name")), "the sound is off by default");
     QCOMPARE(unavailable.count(), 0);
 }
@@ -212,6 +213,24 @@ void TestDesktopNotifications::alertsWhileNotifyingReplaceItOnceAnswered()
     QTest::qWait(100);
     QCOMPARE(fake()->notified.size(), std::size_t{2});
     QVERIFY(fake()->closed.empty());
+}
+
+// notification-daemon takes a notification away when its time is up and says nothing
+// on the bus; replacing it then shows a new one, which the screen reader reads. So
+// once its time is nearly up the next alert is a new notification, and Velmora says
+// nothing of its own: one voice.
+void TestDesktopNotifications::alertAfterTheTimeOnScreenIsANewNotification()
+{
+    DesktopAlerts alerts;
+    QSignalSpy replaced(&alerts, &DesktopAlerts::replacedInPlace);
+    alerts.alert(
+        alertOf(1, AlertKind::Warning, QStringLiteral("(307) Benediction for Ann: recast in 1 minute")));
+    QTRY_COMPARE(fake()->notified.size(), std::size_t{1});
+    QTest::qWait(4900);
+    alerts.alert(alertOf(1, AlertKind::End, QStringLiteral("(307) Benediction for Ann: recast now")));
+    QTRY_COMPARE(fake()->notified.size(), std::size_t{2});
+    QCOMPARE(fake()->notified.back().replaces, quint32{0});
+    QCOMPARE(replaced.count(), 0);
 }
 
 void TestDesktopNotifications::withdrawClosesTheTimersNotification_data()

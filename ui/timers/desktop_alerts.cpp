@@ -11,6 +11,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -37,10 +38,18 @@ constexpr int kCallTimeoutMs = 10000;
 // passes unseen is a missed recast. A warning is normal and goes by itself.
 constexpr uchar kNormal = 1;
 constexpr uchar kCritical = 2;
-// How long a notification stays is the server's choice, which for a critical one is
-// until it is closed. Asking for "never" instead is worse: notification-daemon then
-// holds every later notification back until that one is closed.
-constexpr int kServerDefault = -1;
+// How long a notification stays on screen, asked of the server. notification-daemon
+// takes one away when its time is up, any urgency, without saying so on the bus, so
+// Velmora must know the time itself: an alert that replaced a notification already
+// gone would be shown as a new one, which the screen reader reads, on top of
+// Velmora's own voice. Asking for "never" is worse: notification-daemon then shows
+// nothing more, even once that one is closed.
+constexpr int kOnScreenMs = 5000;
+// Velmora counts a notification gone this much before its time is up, counted from
+// the server's answer, which comes after the server put it up. An alert in between
+// is a new notification, held back at most this long by a server that shows one at
+// a time.
+constexpr int kGoneEarlyMs = 200;
 
 QDBusMessage call(const QString& method)
 {
@@ -74,8 +83,17 @@ DesktopAlerts::DesktopAlerts(QObject* parent) : QObject(parent)
 
 void DesktopAlerts::notificationClosed(uint id, uint /*reason*/)
 {
+    forget([id](quint32 shown) { return shown == id; });
+}
+
+// Takes the notifications for which `gone` holds off the screen as Velmora sees it.
+template <typename Gone> void DesktopAlerts::forget(Gone gone)
+{
     for (auto shown = shown_.begin(); shown != shown_.end();) {
-        shown = shown.value() == id ? shown_.erase(shown) : std::next(shown);
+        shown = gone(shown.value()) ? shown_.erase(shown) : std::next(shown);
+    }
+    for (auto until = onScreenUntil_.begin(); until != onScreenUntil_.end();) {
+        until = gone(until.key()) ? onScreenUntil_.erase(until) : std::next(until);
     }
 }
 
@@ -146,7 +164,9 @@ void DesktopAlerts::notify(const QList<Given>& alerts)
     // daemon does) holds a new one back until the one before has had its time on
     // screen, closed or not, so that an end would be seen and heard seconds late;
     // a notification replaced in place is shown at once, but not read again by a
-    // screen reader, so Velmora says it itself.
+    // screen reader, so Velmora says it itself. One whose time on screen is over is
+    // gone, though the server did not say so.
+    forget([this](quint32 id) { return onScreenUntil_.value(id).hasExpired(); });
     quint32 replaces = 0;
     for (const Given& given : alerts) {
         if (shown_.contains(given.alert.timerId)) {
@@ -173,7 +193,7 @@ void DesktopAlerts::notify(const QList<Given>& alerts)
     }
     QDBusMessage notify = call(QStringLiteral("Notify"));
     notify << QLatin1String(program::kTitle) << replaces << QLatin1String(program::kDesktopId)
-           << together.sentence << QString() << QStringList() << hints << kServerDefault;
+           << together.sentence << QString() << QStringList() << hints << kOnScreenMs;
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     notifying_ = true;
@@ -191,6 +211,8 @@ void DesktopAlerts::notify(const QList<Given>& alerts)
                 // The timers that had a newer alert or a withdrawal in the meantime
                 // are off this notification already; it stays for the others, and
                 // goes when none is left.
+                // Its time on screen begins again with each replacement.
+                onScreenUntil_.insert(reply.value(), QDeadlineTimer(kOnScreenMs - kGoneEarlyMs));
                 bool current = false;
                 for (const Given& given : alerts) {
                     if (generation_.value(given.alert.timerId) == given.generation) {
@@ -247,6 +269,7 @@ void DesktopAlerts::closeNotification(quint32 id)
 {
     // The server answers an error for a notification the user has closed already,
     // which is no failure of the server: the answer is not awaited.
+    onScreenUntil_.remove(id);
     QDBusMessage close = call(QStringLiteral("CloseNotification"));
     close << id;
     QDBusConnection::sessionBus().asyncCall(close, kCallTimeoutMs);

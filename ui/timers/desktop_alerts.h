@@ -16,7 +16,11 @@
 // Alerts while none is on screen are a new notification, which the screen reader
 // reads; alerts while another is on screen replace it in place, at once, and
 // `replacedInPlace` asks Velmora to say them, as a screen reader does not read a
-// replaced notification again. Cancelling, restarting or dismissing a timer takes
+// replaced notification again. Each notification asks to stay 5 seconds, and
+// Velmora counts it gone shortly before that time is up, as a server that takes it
+// away then need not say so (notification-daemon does not): replacing it after
+// that would show a new notification, read by the screen reader over Velmora's
+// own voice. Cancelling, restarting or dismissing a timer takes
 // it off its notification, which closes once no timer of it is left.
 //
 // Where no notification server runs (no session bus, nobody owns the name and the
@@ -35,6 +39,7 @@
 // the alerts wait for the answer, so that they neither ring the bell over the
 // server's sound nor stay silent.
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -81,9 +86,13 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void sendWaiting();
     void notify(const QList<Given>& alerts);
     void askCapabilities();
+    template <typename Gone> void forget(Gone gone);
 
     // The server's id of the notification on screen for each timer it shows.
     QHash<quint64, quint32> shown_;
+    // When each notification on screen is to be counted gone: the server takes it
+    // away when its time is up, and says nothing.
+    QHash<quint32, QDeadlineTimer> onScreenUntil_;
     // Counts each timer's alerts and withdrawals, so that an alert or an answer
     // older than a newer one knows it is out of date.
     QHash<quint64, quint64> generation_;
