@@ -87,7 +87,8 @@ void DesktopAlerts::notificationClosed(uint id, uint /*reason*/)
 }
 
 // Takes the notifications for which `gone` holds off the screen as Velmora sees it.
-template <typename Gone> void DesktopAlerts::forget(Gone gone)
+template <typename Gone>
+void DesktopAlerts::forget(Gone gone)
 {
     for (auto shown = shown_.begin(); shown != shown_.end();) {
         shown = gone(shown.value()) ? shown_.erase(shown) : std::next(shown);

@@ -86,7 +86,8 @@ private:  // NOLINT(readability-redundant-access-specifiers)
     void sendWaiting();
     void notify(const QList<Given>& alerts);
     void askCapabilities();
-    template <typename Gone> void forget(Gone gone);
+    template <typename Gone>
+    void forget(Gone gone);
 
     // The server's id of the notification on screen for each timer it shows.
     QHash<quint64, quint32> shown_;
