@@ -11,7 +11,7 @@
 # Each is timed from the moment the sleep ends (the offset file written) to Orca's
 # first words of each alert in its debug log; Velmora looks at the clock at least
 # once a second, so up to a second of that is its wait for the next look. Printed:
-# each round's figures and which voice spoke (the notification's or Velmora's),
+# each round's figures and which voice spoke (the notification's, Velmora's or both),
 # then the medians, and the median gap between the first and the second alert
 # (notification-daemon, holding a second bubble back, made it about 5 s).
 #
@@ -74,9 +74,13 @@ heard_at() {
   log_since "$log_from" | grep -a " - SPEECH OUTPUT: '" | grep -aE -- "OUTPUT: '.*$1" | head -n 1 |
     cut -d' ' -f1 | awk -F: -v w="$woke" '{ printf "%.3f\n", $1 * 3600 + $2 * 60 + $3 - w }'
 }
-# voice PATTERN: "server" when Orca read it from a notification, else "velmora".
+# voice PATTERN: "server" when Orca read it from a notification, "velmora" when it
+# said it from Velmora, "both" when it did both (the alert heard twice).
 voice() {
-  if log_since "$log_from" | grep -aqE -- "OUTPUT: 'Notification .*$1"; then echo server; else echo velmora; fi
+  local server velmora
+  server=$(log_since "$log_from" | grep -acE -- "OUTPUT: 'Notification .*$1" || true)
+  velmora=$(log_since "$log_from" | grep -aE -- "OUTPUT: '.*$1" | grep -acv "OUTPUT: 'Notification " || true)
+  if [ "$server" -gt 0 ] && [ "$velmora" -gt 0 ]; then echo both; elif [ "$server" -gt 0 ]; then echo server; else echo velmora; fi
 }
 track() {
   local i
