@@ -20,7 +20,6 @@
 using velmora::ui::holdViewFocus;
 using velmora::ui::reachesScreenReader;
 using velmora::ui::releaseViewFocus;
-using velmora::ui::takeHiddenMeanwhile;
 
 namespace {
 
@@ -89,7 +88,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void childrenShownWithTheirWindowAreToldOnlyWhereNeeded();
-    void childrenHiddenWhileTheWindowIsHiddenAreToldAsItShows();
     void viewsOwnFocusStaysBackWhileHeld();
 };
 
@@ -158,42 +156,6 @@ void TestSpeechEvents::childrenShownWithTheirWindowAreToldOnlyWhereNeeded()
     stays->toldShown = false;
     QVERIFY(showWindow(window));
     QVERIFY(stays->toldShown);
-}
-
-void TestSpeechEvents::childrenHiddenWhileTheWindowIsHiddenAreToldAsItShows()
-{
-    QWidget window;
-    auto* stays = new Label(QStringLiteral("Shown all along"), &window);
-    auto* hint = new Label(QStringLiteral("No timers."), &window);
-    auto* inHint = new Label(QStringLiteral("Inside the hint"), hint);
-    auto* back = new Label(QStringLiteral("Hidden and shown again"), &window);
-    auto* toldHidden = new Label(QStringLiteral("Told hidden while the window showed"), &window);
-    QWidget dialog(&window, Qt::Dialog);
-    auto* inDialog = new Label(QStringLiteral("In another window"), &dialog);
-    QVERIFY(showWindow(window));
-    QVERIFY(showWindow(dialog));
-    toldHidden->hide();
-    QVERIFY(toldHidden->toldHidden);
-
-    // Hidden with its window: the screen reader keeps them as showing.
-    QVERIFY(hideWindow(window));
-    QVERIFY(hideWindow(dialog));
-    hint->hide();
-    back->hide();
-    back->show();
-    inDialog->hide();
-    QVERIFY(showWindow(window));
-    // The hint and what it holds, last told as showing and hidden now; once.
-    QCOMPARE(takeHiddenMeanwhile(&window), (QList<QWidget*>{hint, inHint}));
-    QVERIFY(takeHiddenMeanwhile(&window).isEmpty());
-    QVERIFY(!stays->toldShown);
-
-    // Told hidden already: not again as the window hides and shows.
-    QVERIFY(hideWindow(window));
-    QVERIFY(showWindow(window));
-    QVERIFY(takeHiddenMeanwhile(&window).isEmpty());
-    QVERIFY(showWindow(dialog));
-    QCOMPARE(takeHiddenMeanwhile(&dialog), QList<QWidget*>{inDialog});
 }
 
 void TestSpeechEvents::viewsOwnFocusStaysBackWhileHeld()

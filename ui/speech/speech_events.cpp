@@ -120,17 +120,9 @@ bool hidingNeedsTelling(QWidget* widget)
 
 void filterUpdate(QAccessibleEvent* event)
 {
-    if (!reachesScreenReader(*event)) {
-        return;
+    if (reachesScreenReader(*event)) {
+        forward(event);
     }
-    auto* widget = qobject_cast<QWidget*>(event->object());
-    if (event->type() == QAccessible::ObjectShow && widget != nullptr && widget->isWindow()) {
-        for (QWidget* child : takeHiddenMeanwhile(widget)) {
-            QAccessibleEvent hidden(child, QAccessible::ObjectHide);
-            forward(&hidden);
-        }
-    }
-    forward(event);
 }
 
 // With a handler installed Qt hands every event to it instead of to the platform;
@@ -200,18 +192,6 @@ bool reachesScreenReader(const QAccessibleEvent& event)
     }
     default: return true;
     }
-}
-
-QList<QWidget*> takeHiddenMeanwhile(QWidget* window)
-{
-    QList<QWidget*> hidden;
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->window() == window && !child->isVisible() && child->property(kKeptShowing).toBool()) {
-            child->setProperty(kKeptShowing, QVariant());
-            hidden.append(child);
-        }
-    }
-    return hidden;
 }
 
 void holdViewFocus(QWidget* view)

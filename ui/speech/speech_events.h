@@ -15,8 +15,7 @@
 //   every child that reports it, gets "not visible, not showing" while the window
 //   is hidden, and keeps that: the window shown again sends "showing" alone, never
 //   "visible", so flat review thought every caption was hidden after About had
-//   hidden the main window once. The window's own event still goes out, and a
-//   child hidden meanwhile (which Qt never tells) is told then as not showing.
+//   hidden the main window once. The window's own event still goes out.
 //
 // - Any event of a widget that is hushed for a moment (see Hush), and any event of
 //   a window that was never shown (being built ahead of its use).
@@ -37,7 +36,6 @@
 // installSpeechEvents() is idempotent; call it before the first window is shown.
 // It installs the menus' speech (menu_speech.h) too.
 
-#include <QList>
 #include <QPointer>
 
 class QAccessibleEvent;
@@ -51,13 +49,6 @@ void installSpeechEvents();
 // field's focus went out last, so that it is a function of the event and the
 // widgets alone.
 [[nodiscard]] bool reachesScreenReader(const QAccessibleEvent& event);
-
-// The children of `window` the screen reader still knows as showing from the
-// window's last hiding (their "not showing" stayed back) that are hidden now, and
-// forgets them. Qt tells nothing of a child hidden while its window is hidden, nor
-// of it as the window shows again, so the screen reader would go on reading it;
-// each is told as not showing just before the window's own "showing".
-[[nodiscard]] QList<QWidget*> takeHiddenMeanwhile(QWidget* window);
 
 // From holdViewFocus until releaseViewFocus, a focus event of `view` itself (not of
 // one of its rows) stays back: for a list that gets the focus with its row chosen,
