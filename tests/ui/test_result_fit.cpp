@@ -1,23 +1,19 @@
 // The main window's results at any length: a value too long for its designed width
 // takes the free room of its row, moving its "Minutes"; one too long for that is
 // shown shortened, never cut and never with a wrong magnitude; its whole text stays
-// in text(), the tooltip and the accessible name, and it can be selected and copied
-// without the labels looking or taking the focus differently.
+// in text(), the tooltip and the accessible name. Selecting and copying them is in
+// test_result_fit_selection.cpp.
+
+#include "tests/ui/test_result_fit.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <memory>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QEnterEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -30,142 +26,22 @@
 #include "core/cycle.h"
 #include "core/failure.h"
 #include "tests/ui/expected_menu.h"
+#include "tests/ui/result_fit_checks.h"
 #include "tests/ui/window_lookup.h"
-#include "ui/language/language.h"
 #include "ui/language/locale_separator.h"
 #include "ui/numbers/number_elision.h"
 #include "ui/numbers/result_label.h"
-#include "ui/numbers/twips.h"
 #include "ui/numbers/window_font.h"
 #include "ui/windows/frm_spell.h"
 
-using velmora::test::accessibleName;
+using velmora::test::checkResult;
 using velmora::test::child;
+using velmora::test::isWholeOrShortened;
+using velmora::test::kEllipsis;
+using velmora::test::kResults;
+using velmora::test::Result;
 using velmora::ui::frmSpell;
 using velmora::ui::ResultLabel;
-
-namespace {
-
-const QString kEllipsis(QChar(0x2026));
-
-// A result label, what stands to its right (null: the window's right margin) and
-// the unit that follows it (null: none).
-// The mouse comes onto the middle of `widget`: the Enter that Qt sends a widget
-// when the pointer crosses into it (QTest::mouseMove moves the cursor, which the
-// offscreen platform places wrongly when the screen is scaled).
-void pointAt(QWidget* widget)
-{
-    const QPointF local = widget->rect().center();
-    QEnterEvent enter(local, widget->window()->mapFromGlobal(widget->mapToGlobal(local)),
-                      widget->mapToGlobal(local));
-    QApplication::sendEvent(widget, &enter);
-}
-
-struct Result {
-    const char* name;
-    const char* neighbour;
-    const char* unit;
-};
-constexpr std::array<Result, 4> kResults{{
-    {"lbl4Hours", "lblMana", nullptr},
-    {"lblTotal", nullptr, "Label4"},
-    {"lblMana", nullptr, nullptr},
-    {"lblLength", nullptr, "Label9"},
-}};
-
-// A number text as the window writes it, read with '.' whatever the separator.
-double numberOf(QString text, QChar separator)
-{
-    text.replace(separator, QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : std::nan("");
-}
-
-// Whether `shown` is `value` or a fair shortening of it. A text that is not a
-// number may lose an end behind the ellipsis. A number may be written in exponent
-// form and lose digits behind an ellipsis, but what it shows must be the value's
-// leading digits at their places: the value lies between the digits shown and the
-// digits shown plus one unit of the last of them, of the same sign.
-bool isWholeOrShortened(const QString& shown, const QString& value, QChar separator)
-{
-    if (shown == value || shown == kEllipsis) {
-        return true;
-    }
-    const double whole = numberOf(value, separator);
-    const qsizetype at = shown.indexOf(kEllipsis);
-    if (std::isnan(whole)) {
-        return at >= 1 && at == shown.size() - 1 && value.startsWith(shown.left(at));
-    }
-    if (shown.count(kEllipsis) > 1) {
-        return false;
-    }
-    if (at < 0) {
-        const double written = numberOf(shown, separator);
-        return written == whole || std::abs(written - whole) <= std::abs(whole) * 1e-14;
-    }
-    // "3.3…E+299": the digits "3.3", the exponent 299; "12345.6…": no exponent.
-    const QString digits = shown.left(at);
-    const QString tail = shown.mid(at + 1);
-    static const QRegularExpression exponentForm(QStringLiteral("^E[+-][0-9]{2,3}$"));
-    if (!tail.isEmpty() && !exponentForm.match(tail).hasMatch()) {
-        return false;
-    }
-    const int exponent = tail.isEmpty() ? 0 : tail.mid(1).toInt();
-    const bool negative = digits.startsWith(QLatin1Char('-'));
-    if (negative != (whole < 0)) {
-        return false;
-    }
-    const QString unsignedDigits = negative ? digits.mid(1) : digits;
-    const qsizetype point = unsignedDigits.indexOf(separator);
-    const int decimals = point < 0 ? 0 : int(unsignedDigits.size() - point - 1);
-    // No digit at all ("…E+299"): a mantissa from 1 up to 10.
-    const double low = unsignedDigits.isEmpty()
-                           ? std::pow(10.0, exponent)
-                           : numberOf(unsignedDigits, separator) * std::pow(10.0, exponent);
-    const double step = unsignedDigits.isEmpty() ? 9 * low : std::pow(10.0, exponent - decimals);
-    const double magnitude = std::abs(whole);
-    return low > 0 && magnitude >= low * (1 - 1e-14) && magnitude < (low + step) * (1 + 1e-14);
-}
-
-// The rightmost column of the label's image that differs from its background, in
-// device-independent pixels from its left edge, or -1 for none.
-int inkRight(QWidget* label)
-{
-    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb background = label->palette().color(label->backgroundRole()).rgb() | 0xff000000U;
-    const qreal ratio = image.devicePixelRatio();
-    for (int x = image.width() - 1; x >= 0; --x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if ((image.pixel(x, y) | 0xff000000U) != background) {
-                return int(x / ratio);
-            }
-        }
-    }
-    return -1;
-}
-
-}  // namespace
-
-class TestResultFit : public QObject {
-    Q_OBJECT
-    std::unique_ptr<velmora::ui::UiLanguage> language_;
-
-private slots:
-    // Under a German UI language the windows are German, as the program makes them.
-    void initTestCase() { language_ = std::make_unique<velmora::ui::UiLanguage>(QLocale::system()); }
-    void elideNumber_data();
-    void elideNumber();
-    void longResultsAreNeverCut_data();
-    void longResultsAreNeverCut();
-    void shownWithTheirMagnitude_data();
-    void shownWithTheirMagnitude();
-    void descriptionsFitTheirLines();
-    void selectableByMouseLookingTheSame();
-    void contextMenuCopiesTheWholeValue();
-    void dragFillsThePrimarySelection();
-    void entriesLineUpWithTheValueRow();
-};
 
 void TestResultFit::elideNumber_data()
 {
@@ -243,46 +119,6 @@ void TestResultFit::longResultsAreNeverCut_data()
     QTest::newRow("-1e14, 0.000123: negative and small")     << "-1e14" << "0.000123" << true;
     QTest::newRow("1e300, 3: three-digit exponents")         << "1e300" << "3"       << true;
     // clang-format on
-}
-
-// Where `label`'s value ends and what follows it in its row, for every result of
-// the window: the value is whole or fairly shortened, the tooltip and accessible
-// name hold it whole, and no ink crosses the end of its room; a unit after it
-// stands a space after its ink, never left of its designed place and inside the
-// window's margin.
-QByteArray checkResult(const frmSpell& window, const Result& result, QChar separator, bool* shortened)
-{
-    const QWidget* client = window.centralWidget();
-    auto* label = child<ResultLabel>(&window, result.name);
-    const QString value = label->text();
-    const QString shown = label->shownText();
-    const QByteArray where =
-        QByteArray(result.name) + " \"" + value.toUtf8() + "\" shown \"" + shown.toUtf8() + '"';
-    if (!isWholeOrShortened(shown, value, separator)) {
-        return where + ": not a fair shortening";
-    }
-    if (label->toolTip() != (shown == value ? QString() : value) || accessibleName(label) != value) {
-        return where + ": tooltip or name not the whole value";
-    }
-    const int margin = velmora::twips::toPixels(120);
-    const int end = result.neighbour != nullptr
-                        ? client->findChild<QWidget*>(QLatin1String(result.neighbour))->x() - 1
-                        : client->width() - margin;
-    const int ink = label->x() + inkRight(label);
-    if (label->x() + label->room() > end || ink > label->x() + label->room()) {
-        return where + ": beyond its room";
-    }
-    if (result.unit != nullptr) {
-        auto* unit = client->findChild<QLabel*>(QLatin1String(result.unit));
-        if (unit->x() <= ink + 1 || unit->geometry().right() > client->width() - margin) {
-            return where + ": its unit at " + QByteArray::number(unit->x()) + ", ink ends at "
-                   + QByteArray::number(ink);
-        }
-    } else if (label->geometry().right() > end) {
-        return where + ": the label crosses the end of its room";
-    }
-    *shortened = shown != value;
-    return {};
 }
 
 // For every item, every result is whole or fairly shortened, inside its room.
@@ -422,112 +258,6 @@ void TestResultFit::descriptionsFitTheirLines()
     }
 }
 
-// Selectable by mouse once the pointer is on it: the same pixels as plain text, no
-// focus taken, and a drag selects.
-void TestResultFit::selectableByMouseLookingTheSame()
-{
-    frmSpell window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("1000"));
-    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
-    child<QAction>(&window, "mnuBene")->trigger();
-
-    for (const Result& result : kResults) {
-        auto* label = child<ResultLabel>(&window, result.name);
-        pointAt(label);
-        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        const QImage selectable = label->grab().toImage();
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        QCOMPARE(label->grab().toImage(), selectable);
-        label->setValue(label->text());  // selectable again, as the window makes it
-        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    }
-
-    auto* mana = child<ResultLabel>(&window, "lblMana");
-    QVERIFY(mana->text().size() >= 3);
-    auto* circle = child<QLineEdit>(&window, "txtCircle");
-    QTRY_VERIFY(circle->hasFocus());
-    const int middle = mana->height() / 2;
-    QTest::mousePress(mana, Qt::LeftButton, {}, QPoint(0, middle));
-    QTest::mouseMove(mana, QPoint(mana->width() - 1, middle));
-    QTest::mouseRelease(mana, Qt::LeftButton, {}, QPoint(mana->width() - 1, middle));
-    QCOMPARE(mana->selectedText(), mana->text());
-    QVERIFY(circle->hasFocus());
-}
-
-// The context menu's Copy puts the whole value on the clipboard, also when it is
-// shown shortened, and the selection when there is one.
-void TestResultFit::contextMenuCopiesTheWholeValue()
-{
-    frmSpell window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("1e15"));
-    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
-    child<QAction>(&window, "mnuBene")->trigger();
-    auto* length = child<ResultLabel>(&window, "lblLength");
-    QCOMPARE(length->text(), QStringLiteral("333333333333346"));
-    QVERIFY(length->shownText() != length->text());
-
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("before"));
-    const auto copyThroughMenu = [&](ResultLabel* label) {
-        bool found = false;
-        QTimer::singleShot(0, label, [&found] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu != nullptr && !menu->actions().isEmpty()) {
-                found = menu->actions().front()->text() == ResultLabel::tr("&Copy");
-                menu->actions().front()->trigger();
-                menu->close();
-            }
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(label, &event);
-        return found;
-    };
-    QVERIFY(copyThroughMenu(length));
-    QCOMPARE(clipboard->text(), QStringLiteral("333333333333346"));
-
-    auto* total = child<ResultLabel>(&window, "lblTotal");
-    QCOMPARE(total->shownText(), total->text());
-    // A selection is made with the mouse, so the pointer is on the label first.
-    pointAt(total);
-    total->setSelection(0, 1);
-    QVERIFY(copyThroughMenu(total));
-    QCOMPARE(clipboard->text(), total->text().left(1));
-}
-
-// A value dragged over with the mouse goes into the X primary selection, also when
-// the press is the first the label gets from the mouse. Offscreen there is no
-// primary selection; ctest runs this on an X display too.
-void TestResultFit::dragFillsThePrimarySelection()
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) {
-        QSKIP("this platform has no primary selection");
-    }
-    frmSpell window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    child<QLineEdit>(&window, "txtCircle")->setText(QStringLiteral("1000"));
-    child<QLineEdit>(&window, "txtCasts")->setText(QStringLiteral("3"));
-    child<QAction>(&window, "mnuBene")->trigger();
-    clipboard->setText(QStringLiteral("selected elsewhere"), QClipboard::Selection);
-    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("selected elsewhere"));
-
-    auto* mana = child<ResultLabel>(&window, "lblMana");
-    QVERIFY(mana->text().size() >= 3);
-    const int middle = mana->height() / 2;
-    QTest::mousePress(mana, Qt::LeftButton, {}, QPoint(0, middle));
-    QTest::mouseMove(mana, QPoint(mana->width() - 1, middle));
-    QTest::mouseRelease(mana, Qt::LeftButton, {}, QPoint(mana->width() - 1, middle));
-    QCOMPARE(mana->selectedText(), mana->text());
-    QTRY_COMPARE(clipboard->text(QClipboard::Selection), mana->text());
-}
-
 // The entry fields' text lines up with the value row beside them (the length and
 // its "Minutes", at the fields' top edge), as closely as the fields' frame allows.
 void TestResultFit::entriesLineUpWithTheValueRow()
@@ -551,4 +281,3 @@ void TestResultFit::entriesLineUpWithTheValueRow()
 }
 
 QTEST_MAIN(TestResultFit)
-#include "test_result_fit.moc"
