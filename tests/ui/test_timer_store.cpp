@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/entry_text.h"
+#include "ui/language/text_conversion.h"
 #include "ui/timers/timer_store.h"
 
 using namespace std::chrono_literals;
@@ -32,10 +34,17 @@ using velmora::ui::TimerState;
 using velmora::ui::timersToJson;
 using velmora::ui::TimerStore;
 using velmora::ui::TimerTime;
+using velmora::ui::utf8View;
 
 namespace {
 
 const TimerTime kStart{1798149600123ms};
+
+// `count` characters that each take two UTF-16 units and four UTF-8 bytes.
+QString wizards(int count)
+{
+    return QString::fromUcs4(U"\U0001F9D9").repeated(count);
+}
 
 // One timer as the file holds it, with `changes` written over it (null: left out).
 QByteArray fileWith(const QJsonObject& changes, int copies = 1)
@@ -279,8 +288,19 @@ void TestTimerStore::labelsAreCleaned_data()
     QTest::newRow("bidi override -> blank")               << "Ann\u202eboB"          << "Ann boB";
     QTest::newRow("line separator -> blank")              << "Ann\u2028Bob"          << "Ann Bob";
     QTest::newRow("150 letters -> 100")                   << QString(150, 'a')       << QString(100, 'a');
-    QTest::newRow("cut through a pair -> no half character")
-        << QString(99, 'a') + QString::fromUtf8("\U0001F9D9")                          << QString(99, 'a');
+    QTest::newRow("100 characters past U+FFFF -> kept whole") << wizards(100)        << wizards(100);
+    QTest::newRow("101 characters past U+FFFF -> 100")    << wizards(101)            << wizards(100);
+    QTest::newRow("99 letters and one past U+FFFF -> kept whole")
+        << QString(99, 'a') + wizards(1)                                                << QString(99, 'a') + wizards(1);
+    // Format characters that show: the Arabic number and year signs span the digits after them.
+    QTest::newRow("Arabic number sign -> kept")           << "\u0600\u0661\u0662"      << "\u0600\u0661\u0662";
+    QTest::newRow("year sign and a selector -> kept")     << "Ann \u0601\uFE0F"       << "Ann \u0601\uFE0F";
+    QTest::newRow("selector after a zero-width space -> both blanks")
+        << "Ann\u200B\uFE0F"                                                            << "Ann";
+    QTest::newRow("selector after a tab -> both blanks")  << "Ann\t\uFE0FBob"          << "Ann  Bob";
+    QTest::newRow("tag character past U+FFFF -> blank")
+        << QString::fromUcs4(U"Ann\U000E0041Bob")                                     << "Ann Bob";
+    QTest::newRow("no-break spaces around -> blanks, trimmed") << "\u00A0Ann\u3000"  << "Ann";
     // clang-format on
 }
 
@@ -288,7 +308,15 @@ void TestTimerStore::labelsAreCleaned()
 {
     QFETCH(QString, label);
     QFETCH(QString, expected);
-    QCOMPARE(cleanLabel(label), expected);
+    const QString clean = cleanLabel(label);
+    QCOMPARE(clean, expected);
+    // What is kept has no character the label rule refuses, and is kept as it is.
+    const QByteArray utf8 = clean.toUtf8();
+    const auto fault =
+        velmora::labelFault(utf8View(utf8), static_cast<std::size_t>(velmora::ui::kLongestLabel));
+    QVERIFY2(!fault || fault->cause == velmora::LabelFault::Cause::MarkPile,
+             qPrintable(QStringLiteral("character %1 refused").arg(fault ? fault->position : 0)));
+    QCOMPARE(cleanLabel(clean), clean);
 }
 
 // A label in the file is read by the rule Track a Cast and velmora-calc follow: one
@@ -304,6 +332,9 @@ void TestTimerStore::labelsReadByTheLabelRule_data()
     QTest::newRow("e and a combining mark -> kept")       << "Zoe\u0308"             << "Zoe\u0308";
     QTest::newRow("8 marks on a letter -> kept")          << marks8                  << marks8;
     QTest::newRow("100 letters -> kept")                  << QString(100, 'a')       << QString(100, 'a');
+    QTest::newRow("100 characters past U+FFFF -> kept whole") << wizards(100)        << wizards(100);
+    QTest::newRow("101 characters past U+FFFF -> left out") << wizards(101)          << "";
+    QTest::newRow("Arabic number sign and a selector -> kept") << "\u0600\uFE0F"     << "\u0600\uFE0F";
     QTest::newRow("101 letters -> left out")              << QString(101, 'a')       << "";
     QTest::newRow("9 marks on a letter -> left out")      << marks8 + QChar(0x301)   << "";
     QTest::newRow("Ann and a blank-looking U+115F -> left out, not a second Ann") << "Ann\u115F" << "";
@@ -327,6 +358,10 @@ void TestTimerStore::labelsReadByTheLabelRule()
     QCOMPARE(loaded.leftOut, shown.isEmpty() ? 1 : 0);
     if (!shown.isEmpty()) {
         QCOMPARE(QString::fromStdString(loaded.timers.front().definition.label), shown);
+        // Kept as read, and so read again at the next start.
+        const LoadedTimers again = timersFromJson(fileWith(QJsonObject{{"label", shown}}));
+        QCOMPARE(again.leftOut, 0);
+        QCOMPARE(again.timers.size(), std::size_t{1});
     }
 }
 

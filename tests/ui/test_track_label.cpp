@@ -11,10 +11,12 @@
 #include <QTest>
 
 #include "ui/timers/frm_track.h"
+#include "ui/timers/timer_keeper.h"
 #include "window_lookup.h"
 
 using velmora::test::child;
 using velmora::ui::frmTrack;
+using velmora::ui::timerDefinitions;
 using velmora::ui::TrackRequest;
 
 class TestTrackLabel : public QObject {
@@ -28,6 +30,12 @@ private slots:
 };
 
 namespace {
+
+// `count` characters that each take two UTF-16 units.
+QString wizards(int count)
+{
+    return QString::fromUcs4(U"\U0001F9D9").repeated(count);
+}
 
 TrackRequest benediction()
 {
@@ -92,6 +100,15 @@ void TestTrackLabel::refusedLabelIsSaid_data()
                                        + QStringLiteral(
                                            "\" would not show as typed: character 2 carries more than "
                                            "8 marks.");
+    // The field holds more than a label: the rule says why it is too long.
+    QTest::newRow("101 letters") << QString(101, QLatin1Char('a'))
+                                 << QStringLiteral("The label \"") + QString(40, QLatin1Char('a'))
+                                        + QStringLiteral("\u2026\" is longer than 100 characters.");
+    // Pasted at the field's end, the last character is cut in two, past 100 characters.
+    QTest::newRow("half a character past 100")
+        << wizards(99) + QStringLiteral("a") + wizards(1).left(1)
+        << QStringLiteral("The label \"") + wizards(40)
+               + QStringLiteral("\u2026\" is longer than 100 characters.");
 }
 
 void TestTrackLabel::refusedLabelIsSaid()
@@ -136,6 +153,10 @@ void TestTrackLabel::labelThatShowsIsTracked_data()
     QTest::newRow("heart and selector") << QStringLiteral("\u2764\uFE0F");
     QTest::newRow("Vietnamese") << QStringLiteral("Nguy\u1EC5n");
     QTest::newRow("none") << QString();
+    // Format characters that show: the Arabic number sign spans the digits after it.
+    QTest::newRow("number sign and selector") << QStringLiteral("\u0600\u0661\uFE0F");
+    QTest::newRow("100 past U+FFFF") << wizards(100);
+    QTest::newRow("blanks around") << QStringLiteral("  Ann  ");
 }
 
 void TestTrackLabel::labelThatShowsIsTracked()
@@ -150,6 +171,12 @@ void TestTrackLabel::labelThatShowsIsTracked()
     QVERIFY(trackWith(track, label));
     QCOMPARE(track.request().label, label);
     QVERIFY(child<QLabel>(&track, "lblLabelFault")->isHidden());
+    // The timers keep the label that was checked, only the blanks at its ends gone.
+    const auto definitions = timerDefinitions(track.request());
+    QCOMPARE(definitions.size(), std::size_t{2});
+    for (const auto& definition : definitions) {
+        QCOMPARE(QString::fromStdString(definition.label), label.trimmed());
+    }
 }
 
 QTEST_MAIN(TestTrackLabel)

@@ -93,7 +93,12 @@ void frmTrack::createControls()
     auto* form = new QFormLayout;
     txtLabel = new QLineEdit(this);
     txtLabel->setObjectName(QStringLiteral("txtLabel"));
-    txtLabel->setMaxLength(kLongestLabel);
+    // The field counts UTF-16 units, and a character past U+FFFF takes two: room
+    // for the longest label in any characters, so that the field holds what the
+    // label rule takes and a longer label is refused by the rule, with its reason.
+    // Cut at kLongestLabel units, the field would keep half of a last character,
+    // which the rule reads as a question mark and the timer would not have.
+    txtLabel->setMaxLength(2 * kLongestLabel);
     //: What a screen reader calls the label field: an optional target or character name.
     txtLabel->setAccessibleName(tr("Label, a target or character (optional)"));
     //: The caption of the optional label; the ampersand marks the access key.

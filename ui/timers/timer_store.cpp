@@ -1,6 +1,8 @@
 #include "ui/timers/timer_store.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,22 +108,31 @@ std::optional<Timer> timerFrom(const QJsonObject& object)
 
 }  // namespace
 
+// Character by character, by the label rule itself: a label the rule takes loses
+// only the spaces at its ends, so that what Track a Cast and the file's reader
+// checked is what is kept, and what is kept is taken again at the next start. A
+// character the rule refuses becomes a blank; judged by what stood before it, so
+// that no variation selector is left with nothing to vary.
 QString cleanLabel(const QString& label)
 {
-    QString clean;
-    clean.reserve(label.size());
-    for (const QChar c : label) {
-        const auto category = c.category();
-        const bool invisible = category == QChar::Other_Control || category == QChar::Other_Format
-                               || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-        clean.append(invisible ? QLatin1Char(' ') : c);
+    const QByteArray utf8 = label.toUtf8();
+    const std::string_view text = utf8View(utf8);
+    std::string blanked;
+    blanked.reserve(text.size());
+    TextCharacter previous;
+    for (std::size_t at = 0; at < text.size(); at += previous.size) {
+        const TextCharacter character = characterAt(text, at);
+        const bool unusual = unusualKind(character, at == 0 ? nullptr : &previous).has_value();
+        blanked += unusual ? std::string_view(" ") : text.substr(at, character.size);
+        previous = character;
     }
-    clean = clean.trimmed().left(kLongestLabel);
-    // A label cut through a surrogate pair keeps no half character.
-    if (!clean.isEmpty() && clean.back().isHighSurrogate()) {
-        clean.chop(1);
+    // At most kLongestLabel characters, counted as the rule counts them.
+    const std::string_view trimmed = withoutOuterSpaces(blanked);
+    std::size_t cut = 0;
+    for (int characters = 0; cut < trimmed.size() && characters < kLongestLabel; ++characters) {
+        cut += characterAt(trimmed, cut).size;
     }
-    return clean.trimmed();
+    return fromUtf8(withoutOuterSpaces(trimmed.substr(0, cut)));
 }
 
 QByteArray timersToJson(const TimerList& timers)

@@ -36,8 +36,10 @@ struct LoadedTimers {
 
 [[nodiscard]] QByteArray timersToJson(const TimerList& timers);
 [[nodiscard]] LoadedTimers timersFromJson(const QByteArray& json);
-// A label as it may be kept: control characters and line breaks become blanks,
-// blanks at either end go, and it is at most kLongestLabel characters.
+// A label as it may be kept: a label the label rule takes (labelFault) loses only
+// the spaces at its ends; in any other, each character the rule refuses (control
+// characters, line breaks, invisible ones) becomes a blank. Blanks at either end
+// go, and it is at most kLongestLabel characters.
 [[nodiscard]] QString cleanLabel(const QString& label);
 
 class TimerStore {
