@@ -5,9 +5,11 @@ keyboard. libfaketime moves tt++'s clock on, so that delays of a day or a month 
 in seconds: each check runs the clock to just before a delay is due and then lets it
 end in real time, so that every line TinTin++ shows has the time it was shown.
 
-    tintin_session.py TT++ LIBFAKETIME WORKDIR TEXTS_FILE TEXTS_TIN
+    tintin_session.py TT++ LIBFAKETIME WORKDIR TEXTS_FILE TEXTS_TIN README
 
 velmora-calc is run by name, as the aliases run it: WORKDIR/bin is put first in PATH.
+tt++ and the game server are tintin_pty.py's; the checks, counted and waited for as
+the clock runs on, tintin_checks.py's; the hostile labels tintin_hostile.py's.
 Checked, from what TinTin++ shows and what the server receives:
 - the README's alias: sets the warning and the end; the same label again replaces
   both; labels keep theirs apart; each line shows once, at its time;
@@ -23,227 +25,15 @@ Checked, from what TinTin++ shows and what the server receives:
   TinTin++'s is used), each label velmora-calc takes is shown exactly, and each one
   it refuses shows velmora-calc's message.
 """
-import fcntl
 import os
-import pty
 import re
-import select
 import shlex
-import signal
-import socket
-import struct
 import subprocess
 import sys
-import termios
-import threading
-import time
 
-# The exit status when TinTin++ itself stopped answering, which tintin_test.sh runs
-# once more: a check that fails exits with 1.
-HUNG = 3
-
-TERMINAL_CODES = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07]*\x07|\x1b[=>]")
-
-
-class GameServer:
-    """Accepts TinTin++'s connection, greets it and keeps what it sends."""
-
-    def __init__(self):
-        self.socket = socket.socket()
-        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.socket.bind(("127.0.0.1", 0))
-        self.socket.listen(1)
-        self.port = self.socket.getsockname()[1]
-        self.received = b""
-        self.connection = None
-        threading.Thread(target=self.serve, daemon=True).start()
-
-    def say(self, line):
-        """A line of game text, as the game sends it."""
-        self.connection.sendall(line.encode("utf-8") + b"\r\n")
-
-    def serve(self):
-        connection, _ = self.socket.accept()
-        self.connection = connection
-        connection.sendall(b"Welcome to the test game.\r\n")
-        while True:
-            data = connection.recv(4096)
-            if not data:
-                return
-            self.received += data
-
-
-class Session:
-    """tt++ in a pty with its clock `offset` seconds ahead of the real one."""
-
-    def __init__(self, tt, faketime, work, startup):
-        self.work = work
-        self.server = GameServer()
-        self.offset_file = os.path.join(work, "clock_offset")
-        self.offset = 0.0
-        self.write_offset()
-        with open(os.path.join(work, "start.tin"), "w", encoding="utf-8") as f:
-            f.write("#config {wordwrap} {off}\n")
-            f.write("".join(line + "\n" for line in startup))
-            f.write(f"#session {{game}} {{127.0.0.1}} {{{self.server.port}}}\n")
-        env = dict(os.environ, HOME=work, TERM="xterm", LC_ALL="C.UTF-8",
-                   PATH=os.path.join(work, "bin") + os.pathsep + os.environ["PATH"],
-                   LD_PRELOAD=faketime, FAKETIME_TIMESTAMP_FILE=self.offset_file, FAKETIME_NO_CACHE="1",
-                   FAKETIME_DONT_FAKE_MONOTONIC="1")
-        self.pid, self.fd = pty.fork()
-        if self.pid == 0:
-            os.chdir(work)
-            os.execve(tt, [tt, "-G", "start.tin"], env)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 250, 0, 0))
-        self.start = time.monotonic()
-        self.partial = b""
-        self.typed = 0
-        self.slowest = 0.0
-        self.shown = []  # (tt++'s time since the start, line)
-        self.pump(1.0)
-        if not any("Welcome to the test game." in line for _, line in self.shown):
-            print("FAIL: TinTin++ did not connect to the test server:\n" + self.text())
-            raise SystemExit(HUNG)
-
-    def write_offset(self):
-        # Whole or not at all: tt++ reads the file at every look at its clock.
-        with open(self.offset_file + ".new", "w", encoding="ascii") as f:
-            f.write(f"+{self.offset:.3f}\n")
-        os.replace(self.offset_file + ".new", self.offset_file)
-
-    def now(self):
-        """The time on tt++'s clock, in seconds since the session began."""
-        return time.monotonic() - self.start + self.offset
-
-    def pump(self, seconds):
-        end = time.monotonic() + seconds
-        while (left := end - time.monotonic()) > 0:
-            ready, _, _ = select.select([self.fd], [], [], min(left, 0.05))
-            if not ready:
-                continue
-            try:
-                data = os.read(self.fd, 65536)
-            except OSError:
-                return
-            at = self.now()
-            lines = (self.partial + data).split(b"\n")
-            self.partial = lines.pop()
-            for line in lines:
-                text = TERMINAL_CODES.sub(b"", line).replace(b"\r", b"").decode("utf-8", "replace")
-                if text.strip():
-                    self.shown.append((at, text))
-
-    def type(self, line):
-        """Types a line and waits until tt++ has run it (it shows a numbered mark
-        typed after it); returns the time it was typed. A command that takes long
-        (velmora-calc under Wine) makes its timers start late: `slowest` keeps the
-        longest wait."""
-        at = self.now()
-        self.typed += 1
-        mark = f"typed {self.typed}"
-        os.write(self.fd, line.encode("utf-8") + b"\r" + f"#showme {{{mark}}}".encode() + b"\r")
-        deadline = time.monotonic() + 30
-        while not any(text == mark for _, text in self.shown[-50:]):
-            if time.monotonic() > deadline:
-                pid, status = os.waitpid(self.pid, os.WNOHANG)
-                state = f"ended with status {status:#x}" if pid else "still running"
-                print(f"FAIL: TinTin++ ({state}) did not run {line!r}:\n" + self.text())
-                raise SystemExit(HUNG)
-            self.pump(0.05)
-        self.slowest = max(self.slowest, self.now() - at)
-        return at
-
-    def run_to(self, moment):
-        """Moves the clock on to half a second before `moment` (never back), then lets
-        it run a second."""
-        if moment - 0.5 > self.now():
-            self.offset += moment - 0.5 - self.now()
-            self.write_offset()
-        self.pump(1.0)
-
-    def mark(self):
-        return len(self.shown)
-
-    def since(self, mark):
-        return self.shown[mark:]
-
-    def text(self, mark=0):
-        return "\n".join(f"{at:12.2f}  {line}" for at, line in self.shown[mark:])
-
-    def close(self):
-        try:
-            os.write(self.fd, b"#end\r")
-            self.pump(0.5)
-        finally:
-            try:
-                os.kill(self.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            os.waitpid(self.pid, 0)
-
-
-class Checks:
-    def __init__(self):
-        self.failed = 0
-        self.passed = 0
-
-    def timed(self, name, expected, got, late):
-        """`expected` (seconds, line) and `got` (seconds, line) hold the same lines in
-        the same order of time, each shown at most a second before its time (the
-        clock runs on from half a second before it) and at most `late` after."""
-        expected = sorted(expected)
-        got = sorted(got)
-        same = len(expected) == len(got) and all(
-            e_line == g_line and -1.0 <= g_at - e_at <= late
-            for (e_at, e_line), (g_at, g_line) in zip(expected, got))
-        if same:
-            self.passed += 1
-            print(f"ok: {name}")
-        else:
-            self.failed += 1
-            print(f"FAIL: {name}")
-            print("  expected:\n" + "".join(f"    {at:12.2f}  {line}\n" for at, line in expected)
-                  + "  got:\n" + "".join(f"    {at:12.2f}  {line}\n" for at, line in got))
-
-    def check(self, name, expected, got):
-        if expected == got:
-            self.passed += 1
-            print(f"ok: {name}")
-        else:
-            self.failed += 1
-            print(f"FAIL: {name}\n  expected {expected!r}\n  got      {got!r}")
-
-
-# What TinTin++ says of a command typed at its keyboard (not of one an alias runs).
-TINTIN_MESSAGES = ("#CLASS {", "#ONESHOT: ")
-
-
-def shown_since(session, mark, started, messages=True):
-    """The lines shown since `mark` that are not typed commands, each with the second it
-    showed at, counted from `started`; with `messages` False, without TinTin++'s own."""
-    typed = ("#script", "bene", "look", "#ticker", "#showme {typed ", "typed ")
-    return [(at - started, line) for at, line in session.since(mark)
-            if not line.startswith(typed) and (messages or not line.startswith(TINTIN_MESSAGES))]
-
-
-def run_expecting(session, mark, started, expected, quiet=(), messages=True):
-    """Runs the clock on to each time of `expected` ((seconds after `started`, line)) and
-    of `quiet` (times when nothing is due), and at each waits until every line due by
-    then has shown (at most 20 s: a loaded machine runs tt++ late), so that no line is
-    left to show after the clock has moved on; then a second more, for a line shown
-    twice."""
-    for moment in sorted({at for at, _ in expected} | set(quiet)):
-        session.run_to(started + moment)
-        due = sum(1 for at, _ in expected if at <= moment)
-        deadline = time.monotonic() + 20
-        while len(shown_since(session, mark, started, messages)) < due and time.monotonic() < deadline:
-            session.pump(0.1)
-    session.pump(1.0)
-
-
-# How late a line may show: TinTin++ checks its delays ten times a second, a command
-# typed starts its delays when it has run, and a loaded machine runs tt++ late.
-LATE = 3.0
+from tintin_checks import LATE, Checks, run_expecting, shown_since
+from tintin_hostile import run_hostile_checks
+from tintin_pty import Session
 
 
 def readme_alias(path):
@@ -397,64 +187,6 @@ def run_checks(session, checks, work, texts_file, texts_tin):
                  [line for _, line in shown_since(session, mark, 0, messages=False)])
 
 
-
-# Game text the README's action takes a label from: "LABEL asks you for a shield."
-SHIELD = " asks you for a shield."
-HOSTILE_TAKEN = [
-    "x'$(touch pwned)'", "it's", "}", "Bob}", "{", ";", "a;#system touch pwned", "`touch pwned`", "#", "%",
-    "#showme {x}; #system {touch pwned}", "x}{#system {touch pwned}}", "'; touch pwned; '", "$v @f{1} &v *v",
-    "%0 %1 %%1 &1", "\\x27;touch pwned;\\x27", "\\ \\\\ \\n \\", "<088>red <F00f>", "\"q\" $(id)",
-    "a|touch pwned&", ">pwned", "\u2764\ufe0f Nguy\u1ec5n",
-]
-HOSTILE_REFUSED = [
-    ("Ann\u115f", "Ann<U+115F>", "character 4 is the blank-looking character U+115F"),
-    ("\u3164", "<U+3164>", "character 1 is the blank-looking character U+3164"),
-    ("\ue000x", "<U+E000>x", "character 1 is the private-use character U+E000"),
-    ("a\u200bb", "a<U+200B>b", "character 2 is the invisible character U+200B"),
-    ("x" * 41, "x" * 40 + "\u2026", "it has more than 40"),
-]
-# Typed after "bene ", as TinTin++ reads a typed line, and the label that is.
-TYPED_TAKEN = [("O'Neil", "O'Neil"), ("a\\;b", "a;b"), ("Ann\\x7D", "Ann}"), ("a\\x41", "aA")]
-TYPED_REFUSED = [("a\\nb", "a<U+000A>b", "character 2 is a line break"),
-                 ("\\e[31mRed", "<U+001B>[31mRed", "character 1 is the control character U+001B")]
-
-
-def refused_lines(shown, why):
-    return [f"velmora-calc: invalid label '{shown}'; a label is at most 40 characters that all show as "
-            f"themselves: {why}", "Try 'velmora-calc --help' for more information."]
-
-
-def run_hostile_checks(session, checks):
-    """The README's action and alias, given hostile labels by the game and by typing."""
-    bene = "(307) Benediction"
-    mark = session.mark()
-    start = session.now()
-    for label in HOSTILE_TAKEN + [label for label, _, _ in HOSTILE_REFUSED]:
-        session.server.say(label + SHIELD)
-        deadline = time.monotonic() + 30
-        while not any(line == label + SHIELD for _, line in session.since(mark)):
-            if time.monotonic() > deadline:
-                print(f"FAIL: TinTin++ did not show the game's line {label + SHIELD!r}:\n" + session.text(mark))
-                raise SystemExit(HUNG)
-            session.pump(0.05)
-        session.type("#showme {shown}")
-    for typed, _ in TYPED_TAKEN:
-        session.type("bene " + typed)
-    for typed, _, _ in TYPED_REFUSED:
-        session.type("bene " + typed)
-    labels = HOSTILE_TAKEN + [label for _, label in TYPED_TAKEN]
-    timers = [line for label in labels for line in (
-        f"{bene} for {label}: the total time is up in 1 minute 30 seconds", f"{bene} for {label}: the total time is up")]
-    refusals = [line for _, shown, why in HOSTILE_REFUSED + TYPED_REFUSED for line in refused_lines(shown, why)]
-    last = session.now() - start
-    run_expecting(session, mark, start, [(0, line) for line in refusals]
-                  + [(last + 3390, line) for line in timers[0::2]] + [(last + 3480, line) for line in timers[1::2]],
-                  messages=False)
-    got = [line for _, line in shown_since(session, mark, start, messages=False)
-           if not line.endswith(SHIELD) and line not in ("shown", "#showme {shown}")]
-    checks.check("hostile game text and typed labels: each one taken shown exactly, each one refused told",
-                 sorted(timers + refusals), sorted(got))
-
-
 if __name__ == "__main__":
     sys.exit(main())
+
