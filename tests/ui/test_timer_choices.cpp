@@ -6,9 +6,9 @@
 #include <QListView>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "state_folder_test.h"
 #include "test_keeper.h"
 #include "ui/timers/frm_timers.h"
 #include "ui/timers/frm_track.h"
@@ -20,6 +20,7 @@ using velmora::test::child;
 using velmora::test::Keeper;
 using velmora::test::kStart;
 using velmora::test::sentences;
+using velmora::test::StateFolderTest;
 using velmora::ui::Announcer;
 using velmora::ui::frmTimers;
 using velmora::ui::frmTrack;
@@ -28,23 +29,13 @@ using velmora::ui::TimerKeeper;
 using velmora::ui::TimerState;
 using velmora::ui::TrackRequest;
 
-class TestTimerChoices : public QObject {
+class TestTimerChoices : public StateFolderTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(state_.isValid()); }
     void trackWarningBoxes();
     void deleteByState_data();
     void deleteByState();
-
-private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
-    QTemporaryDir state_;
-    int keepers_ = 0;
-    // A state file for each keeper, so that none takes back another's timers.
-    [[nodiscard]] QString statePath()
-    {
-        return state_.filePath(QStringLiteral("velmora%1/timers.json").arg(++keepers_));
-    }
 };
 
 // Three minutes before each recast and seven before the end of all casts, typed

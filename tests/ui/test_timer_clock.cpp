@@ -4,10 +4,9 @@
 // finds each end where it was. A machine that sleeps moves both clocks, and its
 // ends come at once on waking, said as late.
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "state_folder_test.h"
 #include "test_keeper.h"
 #include "ui/timers/timer_store.h"
 #include "ui/timers/timer_words.h"
@@ -17,6 +16,7 @@ using velmora::test::benedictionForAnn;
 using velmora::test::Keeper;
 using velmora::test::kStart;
 using velmora::test::sentences;
+using velmora::test::StateFolderTest;
 using velmora::ui::AlertKind;
 using velmora::ui::Timer;
 using velmora::ui::TimerAlert;
@@ -45,12 +45,10 @@ const QList<long long> kOnTimeAt{1100, 1160, 2260, 2320, 3420, 3480};
 
 }  // namespace
 
-class TestTimerClock : public QObject {
+class TestTimerClock : public StateFolderTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(state_.isValid()); }
-    void init() { QFile::remove(statePath()); }
     void wallStepMovesNoRunningTimer_data();
     void wallStepMovesNoRunningTimer();
     void restartAfterAStepKeepsTheEnds();
@@ -58,10 +56,6 @@ private slots:
     void warningSaysTheTimeLeft_data();
     void warningSaysTheTimeLeft();
     void warningOnTheRealClock();
-
-private:  // NOLINT(readability-redundant-access-specifiers): moc's slots above are private too
-    QTemporaryDir state_;
-    [[nodiscard]] QString statePath() const { return state_.filePath(QStringLiteral("velmora/timers.json")); }
 };
 
 void TestTimerClock::wallStepMovesNoRunningTimer_data()
