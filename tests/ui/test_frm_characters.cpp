@@ -45,6 +45,8 @@ private slots:
     void init();
     void aUserWhoMakesNoCharacterFindsNothingWritten();
     void madeKeptFoundAgainAndGivenASpellUpByKeys();
+    void aNameIsKeptAsTyped_data();
+    void aNameIsKeptAsTyped();
 
 private:  // NOLINT(readability-redundant-access-specifiers): not a slot, which moc would run as a case
     std::unique_ptr<QTemporaryDir> home_;
@@ -161,6 +163,50 @@ void TestFrmCharacters::madeKeptFoundAgainAndGivenASpellUpByKeys()
     const QString tracking = said.at(1).at(0).toString();
     QVERIFY2(tracking.startsWith(QStringLiteral("Tracking (101) Spirit Warding I for Ann")),
              qPrintable(tracking));
+}
+
+void TestFrmCharacters::aNameIsKeptAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    const QString wizard = QString::fromUcs4(U"\U0001F9D9");
+    QTest::newRow("40 past U+FFFF") << wizard.repeated(40) << true;
+    QTest::newRow("39 letters and one past U+FFFF") << QString(39, QLatin1Char('a')) + wizard << true;
+    QTest::newRow("41 letters") << QString(41, QLatin1Char('a')) << false;
+    // Pasted at the field's end, the last character cut in two, past 40 characters.
+    QTest::newRow("half a character past 40")
+        << wizard.repeated(39) + QStringLiteral("a") + wizard.left(1) << false;
+}
+
+// The name kept is the name typed, whole, or none with the dialog still open.
+void TestFrmCharacters::aNameIsKeptAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    frmSpell window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    auto* menu = child<QMenu>(&window, "mnuCharacter");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_N);
+    frmCharacterName* dialog = nullptr;
+    QTRY_VERIFY((dialog = window.findChild<frmCharacterName*>()) != nullptr && dialog->isVisible());
+    auto* field = child<QLineEdit>(dialog, "txtName");
+    field->setText(name);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (taken) {
+        QTRY_VERIFY(window.findChild<frmCharacterName*>() == nullptr);
+        const auto read = fileIn(*home_);
+        QCOMPARE(read.characters.size(), 1U);
+        QCOMPARE(QString::fromStdString(read.characters.front().name), name);
+    } else {
+        QVERIFY(dialog->isVisible());
+        QVERIFY(child<QLabel>(dialog, "lblProblem")->text().contains(QStringLiteral("40")));
+        QCOMPARE(fileIn(*home_).characters.size(), 0U);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTRY_VERIFY(window.findChild<frmCharacterName*>() == nullptr);
+    }
 }
 
 QTEST_MAIN(TestFrmCharacters)

@@ -24,7 +24,11 @@ frmCharacterName::frmCharacterName(const QString& title, const QString& name, Na
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): made in layout order
     txtName = new QLineEdit(name, this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(static_cast<int>(kLongestCharacterName));
+    // The field counts UTF-16 units, two for a character past U+FFFF: room for the
+    // longest name in any characters, a longer one refused by the name's rule. Cut
+    // at kLongestCharacterName units, the field would keep half of a last character,
+    // which the rule reads and the file keeps as a question mark.
+    txtName->setMaxLength(2 * static_cast<int>(kLongestCharacterName));
     //: What a screen reader calls the character's name field, without the caption's colon.
     txtName->setAccessibleName(tr("Name"));
     //: The caption of the character's name; the ampersand marks the access key.
