@@ -202,7 +202,13 @@ void TestFrmCharacters::aNameIsKeptAsTyped()
         QCOMPARE(QString::fromStdString(read.characters.front().name), name);
     } else {
         QVERIFY(dialog->isVisible());
-        QVERIFY(child<QLabel>(dialog, "lblProblem")->text().contains(QStringLiteral("40")));
+        auto* problem = child<QLabel>(dialog, "lblProblem");
+        QVERIFY(problem->text().contains(QStringLiteral("40")));
+        // Every line of it shows: the window grew to hold it.
+        QTRY_VERIFY2(problem->height() >= problem->heightForWidth(problem->width()),
+                     qPrintable(QStringLiteral("%1 < %2")
+                                    .arg(problem->height())
+                                    .arg(problem->heightForWidth(problem->width()))));
         QCOMPARE(fileIn(*home_).characters.size(), 0U);
         QTest::keyClick(field, Qt::Key_Escape);
         QTRY_VERIFY(window.findChild<frmCharacterName*>() == nullptr);

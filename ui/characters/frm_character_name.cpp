@@ -66,6 +66,10 @@ void frmCharacterName::accept()
     }
     lblProblem->setText(problem);
     lblProblem->show();
+    // The window grows to the message's lines, wrapped at its width: its layout
+    // alone keeps it at the height of the field and the buttons.
+    layout()->activate();
+    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
     txtName->setFocus();
     txtName->selectAll();
     announcer_->now(problem);
