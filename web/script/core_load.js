@@ -13,15 +13,23 @@ window.velmoraStart = (() => {
   // Chromium and Firefox compile a stream on other threads as it arrives. WebKit's
   // compileStreaming and instantiateStreaming hold its main thread for about 9 ms
   // with this core, longer than a whole static page takes there, while compiling
-  // the same bytes read into memory takes about 1 ms and leaves the thread to the
-  // page; in Chromium that way is about 2 ms slower. Nothing a script can ask tells
-  // the two apart, so the engine is told by its name: WebKit's names AppleWebKit
-  // without Chromium's Chrome/ (every browser on an iPhone is WebKit).
+  // the same bytes read into memory takes about 1 ms; in Chromium that way is about
+  // 2 ms slower. WebKit compiles and instantiates them at once, on the main thread
+  // (about 2 ms): its asynchronous compile hands over its result only some
+  // milliseconds later, after the page's first layout and more. Nothing a script
+  // can ask tells the engines apart, so the engine is told by its name: WebKit's
+  // names AppleWebKit without Chromium's Chrome/ (every browser on an iPhone is
+  // WebKit).
   const agent = navigator.userAgent;
-  const fromMemory = (/AppleWebKit\//.test(agent) && !/Chrome\/|Chromium\//.test(agent))
-    || typeof WebAssembly.instantiateStreaming !== 'function';
+  const webKit = /AppleWebKit\//.test(agent) && !/Chrome\/|Chromium\//.test(agent);
+  const fromMemory = webKit || typeof WebAssembly.instantiateStreaming !== 'function';
+  const atOnce = (bytes, imports) => {
+    const module = new WebAssembly.Module(bytes);
+    return { module, instance: new WebAssembly.Instance(module, imports) };
+  };
   const instantiate = (imports) => fetched.then((response) => {
     if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    if (webKit) return response.arrayBuffer().then((bytes) => atOnce(bytes, imports));
     if (fromMemory) return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
     return WebAssembly.instantiateStreaming(response, imports);
   });

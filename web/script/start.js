@@ -5,12 +5,29 @@
 // The page is written in English; another language replaces its texts before the
 // first paint.
 if (language !== 'en') applyLanguage();
-fitLayout();
-txtCircle.focus();
+// Circle Level takes the focus, and whether the window's layout fits is measured,
+// in the engine's own first layout, not forced here: a resize observer's first
+// report comes after that layout and before its paint, so the narrow layout is
+// never shown wide first, and the start does not wait for a layout of its own. A
+// page whose core is ready before that does both at once, so that it is never
+// used undecided.
+let laidOut = false;
+function firstLayout() {
+  if (laidOut) return;
+  laidOut = true;
+  if (!document.activeElement || document.activeElement === document.body) txtCircle.focus();
+  fitLayout();
+}
+const layoutObserver = new ResizeObserver(() => {
+  layoutObserver.disconnect();
+  firstLayout();
+});
+layoutObserver.observe(byId('frmSpell'));
 core.then((ready) => {
   loadCharacters(ready);
   document.documentElement.dataset.ready = 'true';
   performance.mark('velmora-ready');
+  firstLayout();
 }, showBroken);
 
 // The service worker is registered once the page has loaded and is ready for
