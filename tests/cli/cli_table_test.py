@@ -12,6 +12,8 @@ import os
 import subprocess
 import sys
 
+from list_reads_check import check_list_reads
+
 HELP = "Try 'velmora-calc --help' for more information.\n"
 BENE = "(307) Benediction: mana 12, length 19 minutes, casts per 4 hours 12, total 58 minutes\n"
 W20_3 = ["--circle", "20", "--casts", "3"]
@@ -387,7 +389,11 @@ def main():
         failed += 1
         print("FAIL list: (712) is not marked as missing from the window's menu")
     failed += check_help_and_lists(command)
-    total = len(cases) + len(PREFIX_CASES) + 1 + len(SHAPE_CHECKS)
+    reads_failures = check_list_reads(command, run)
+    for name in reads_failures:
+        print(f"FAIL {name}")
+    failed += len(reads_failures)
+    total = len(cases) + len(PREFIX_CASES) + 1 + len(SHAPE_CHECKS) + 3
     print(f"{total - failed} passed, {failed} failed")
     return 1 if failed else 0
 
