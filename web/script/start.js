@@ -10,7 +10,7 @@ if (language !== 'en') applyLanguage();
 // report comes after that layout and before its paint, so the narrow layout is
 // never shown wide first, and the start does not wait for a layout of its own. A
 // page whose core is ready before that does both at once, so that it is never
-// used undecided.
+// used undecided, and is ready only once it has done them.
 let laidOut = false;
 function firstLayout() {
   if (laidOut) return;
@@ -25,9 +25,9 @@ const layoutObserver = new ResizeObserver(() => {
 layoutObserver.observe(byId('frmSpell'));
 core.then((ready) => {
   loadCharacters(ready);
+  firstLayout();
   document.documentElement.dataset.ready = 'true';
   performance.mark('velmora-ready');
-  firstLayout();
 }, showBroken);
 
 // The service worker is registered once the page has loaded and is ready for
