@@ -135,16 +135,23 @@ byId('mnuNewCharacter').click();
 byId('txtCharacterName').value = 'Ann';
 byId('cmdNameOK').click();
 setTimeout(() => {
-  byId('mnuSpellUp').click();
-  for (const index of checked) byId('tblSpellUp').querySelector(`input[value="${index}"]`).click();
-  setTimeout(() => done(byId('dlgSpellUp').open), 0);
+  // A step that throws answers at once with what stood in the way, not after the
+  // driver's two-minute wait for an answer.
+  try {
+    byId('mnuSpellUp').click();
+    for (const index of checked) byId('tblSpellUp').querySelector(`input[value="${index}"]`).click();
+    setTimeout(() => done(byId('dlgSpellUp').open), 0);
+  } catch (error) {
+    const open = [...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.id);
+    done(`${error}; open dialogs: ${open.join(', ') || 'none'}; focus on ${document.activeElement.id}`);
+  }
 }, 50);
 """
 
 
 def open_spell_up(driver, circle, casts, checked=(11, 4)):
-    check(driver.execute_async_script(OPEN_SPELL_UP, circle, casts, list(checked)),
-          f"the spell-up dialog open at {circle}/{casts}")
+    opened = driver.execute_async_script(OPEN_SPELL_UP, circle, casts, list(checked))
+    check(opened is True, f"the spell-up dialog open at {circle}/{casts}: {opened}")
 
 
 def offered_indices(driver):
