@@ -9,6 +9,7 @@
 #include "core/character_file.h"
 #include "ui/numbers/window_font.h"
 #include "ui/speech/announcer.h"
+#include "ui/windows/wrapped_height.h"
 
 namespace velmora::ui {
 
@@ -66,10 +67,7 @@ void frmCharacterName::accept()
     }
     lblProblem->setText(problem);
     lblProblem->show();
-    // The window grows to the message's lines, wrapped at its width: its layout
-    // alone keeps it at the height of the field and the buttons.
-    layout()->activate();
-    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+    growToWrappedLines(*this);
     txtName->setFocus();
     txtName->selectAll();
     announcer_->now(problem);

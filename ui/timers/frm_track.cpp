@@ -19,6 +19,7 @@
 #include "ui/speech/speech_events.h"
 #include "ui/timers/timer_store.h"
 #include "ui/timers/timer_words.h"
+#include "ui/windows/wrapped_height.h"
 #include "words/failure_wording.h"
 
 namespace velmora::ui {
@@ -237,9 +238,7 @@ void frmTrack::accept()
             words::labelFaultWording(*fault, text, static_cast<std::size_t>(kLongestLabel), qtTranslate()));
         lblLabelFault->setText(why);
         lblLabelFault->show();
-        // The window grows to the message's lines, wrapped at its width.
-        layout()->activate();
-        resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+        growToWrappedLines(*this);
         // Said again when the field takes the focus, where the fix is typed.
         txtLabel->setAccessibleDescription(why);
         txtLabel->setFocus();
