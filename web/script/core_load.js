@@ -22,7 +22,7 @@ window.velmoraStart = (() => {
   // WebKit).
   const agent = navigator.userAgent;
   const webKit = /AppleWebKit\//.test(agent) && !/Chrome\/|Chromium\//.test(agent);
-  const fromMemory = webKit || typeof WebAssembly.instantiateStreaming !== 'function';
+  const streams = typeof WebAssembly.instantiateStreaming === 'function';
   const atOnce = (bytes, imports) => {
     const module = new WebAssembly.Module(bytes);
     return { module, instance: new WebAssembly.Instance(module, imports) };
@@ -30,8 +30,8 @@ window.velmoraStart = (() => {
   const instantiate = (imports) => fetched.then((response) => {
     if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
     if (webKit) return response.arrayBuffer().then((bytes) => atOnce(bytes, imports));
-    if (fromMemory) return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-    return WebAssembly.instantiateStreaming(response, imports);
+    if (streams) return WebAssembly.instantiateStreaming(response, imports);
+    return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
   });
   // Emscripten's own promise never settles when the instantiation fails, so the
   // failure is raced with it.
